@@ -1,0 +1,15 @@
+#include "ZYNPLIXU/tSSVersion.h"
+
+#include <cstdio>
+
+tSSVersion::tSSVersion(uint32_t major, uint32_t minor, uint32_t update, uint32_t phase, uint32_t build)
+    : _packed(((major & 0xFFu) << 24) | ((minor & 0xFu) << 20) | ((update & 0xFu) << 16) |
+              ((phase & 0x3u) << 14) | (build & 0x3FFFu)) {}
+
+void tSSVersion::toStringInterface(char* buffer) const {
+    static const char kPhaseLetters[] = {'d', 'a', 'b', 'f'};
+    // At most "255.15.15f16383": 15 characters.
+    std::snprintf(buffer, kTextSize, "%u.%u.%u%c%u", static_cast<unsigned>(_packed >> 24),
+                  static_cast<unsigned>((_packed >> 20) & 0xFu), static_cast<unsigned>((_packed >> 16) & 0xFu),
+                  kPhaseLetters[(_packed >> 14) & 0x3u], static_cast<unsigned>(_packed & 0x3FFFu));
+}

@@ -1,0 +1,138 @@
+#include "zynkeshu/tObject.h"
+
+#include <cstring>
+#include <mutex>
+
+namespace nZYNKESH100 {
+
+// The registered records, newest first. Records are linked through
+// themselves, so registering one never allocates.
+struct tClassRegistry {
+    static std::mutex& mutex() {
+        static std::mutex m;
+        return m;
+    }
+    static const tClassImplementation*& head() {
+        static const tClassImplementation* first = nullptr;
+        return first;
+    }
+    static void add(const tClassImplementation* record) {
+        std::lock_guard<std::mutex> lock(mutex());
+        record->_next = head();
+        head() = record;
+    }
+    static void remove(const tClassImplementation* record) {
+        std::lock_guard<std::mutex> lock(mutex());
+        for (const tClassImplementation** link = &head(); *link != nullptr; link = &(*link)->_next) {
+            if (*link == record) {
+                *link = record->_next;
+                return;
+            }
+        }
+    }
+    static bool contains(const tClassImplementation* record) {
+        for (const tClassImplementation* at = head(); at != nullptr; at = at->_next)
+            if (at == record) return true;
+        return false;
+    }
+    static const tClassImplementation* find(const char* name) {
+        for (const tClassImplementation* at = head(); at != nullptr; at = at->_next)
+            if (!at->_name.isEmpty() && std::strcmp(at->_name.c_str(), name) == 0) return at;
+        return nullptr;
+    }
+};
+
+const unsigned long tObject::___classID = 0;
+
+tLibrary::tLibrary(const char* name) : _name(name), _references(1) {}
+tLibrary::~tLibrary() {}
+long tLibrary::addRef() { return __atomic_add_fetch(&_references, 1, __ATOMIC_SEQ_CST); }
+long tLibrary::release() { return __atomic_sub_fetch(&_references, 1, __ATOMIC_SEQ_CST); }
+long tLibrary::getReferenceCount() const { return __atomic_load_n(&_references, __ATOMIC_SEQ_CST); }
+
+tClass::tClass(const tClassImplementation* implementation, tLibrary* library)
+    : _implementation(implementation), _library(library) {
+    if (_library != nullptr) _library->addRef();
+}
+
+tClass::tClass(const tClass& other) : tClass(other._implementation, other._library) {}
+
+tClass& tClass::operator=(const tClass& other) {
+    if (this != &other) {
+        if (other._library != nullptr) other._library->addRef();
+        if (_library != nullptr) _library->release();
+        _implementation = other._implementation;
+        _library = other._library;
+    }
+    return *this;
+}
+
+tClass::~tClass() {
+    if (_library != nullptr) _library->release();
+}
+
+tClassImplementation::tClassImplementation(const tNarrowString& name, tCreateFunction create,
+                                           tDestroyFunction destroy, const unsigned long* classID)
+    : _name(name), _create(create), _destroy(destroy), _classID(classID), _next(nullptr) {
+    tClassRegistry::add(this);
+}
+
+tClassImplementation::~tClassImplementation() { tClassRegistry::remove(this); }
+
+tObject::tObject() {}
+tObject::tObject(const tObject&) {}
+tObject::~tObject() {}
+
+const void* tObject::___CPPKRLDynamicCast(const unsigned long* classID) const {
+    return classID == &___classID ? this : nullptr;
+}
+
+void* tObject::___CPPKRLDynamicCast(const unsigned long* classID) {
+    return classID == &___classID ? this : nullptr;
+}
+
+// An object's class record is its identity, not its value: assignment keeps it.
+tObject& tObject::operator=(const tObject&) { return *this; }
+
+tClass& tObject::getTObjectClass(long&) const { return _class; }
+
+const tClassImplementation* findClass(const char* className) {
+    if (className == nullptr) return nullptr;
+    std::lock_guard<std::mutex> lock(tClassRegistry::mutex());
+    return tClassRegistry::find(className);
+}
+
+tObject* createObject(const char* className, long& status) {
+    if (status < 0 || className == nullptr) return nullptr;
+    tCreateFunction create = nullptr;
+    const tClassImplementation* record = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(tClassRegistry::mutex());
+        record = tClassRegistry::find(className);
+        if (record != nullptr) create = record->getCreateFunction();
+    }
+    if (record == nullptr) {
+        status = kKeshStatusUnknownClass;
+        return nullptr;
+    }
+    tObject* object = create(status);
+    if (object != nullptr) object->getTObjectClass(status).setImplementation(record);
+    return object;
+}
+
+void destroyObject(tObject* object, long& status) {
+    if (object == nullptr || status < 0) return;
+    tDestroyFunction destroy = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(tClassRegistry::mutex());
+        const tClassImplementation* record = object->getTObjectClass(status).getImplementation();
+        if (record != nullptr && tClassRegistry::contains(record)) destroy = record->getDestroyFunction();
+    }
+    if (destroy == nullptr) {
+        status = kKeshStatusUnknownClass;
+        return;
+    }
+    destroy(object, status);
+}
+
+}  // namespace nZYNKESH100

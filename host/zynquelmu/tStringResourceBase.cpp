@@ -1,0 +1,232 @@
+#include "zynquelmu/tStringResourceBase.h"
+#include "ZYNPLIXU/memory.h"
+
+#include <cstdio>
+
+namespace nZYNQUELM100 {
+
+namespace {
+const char kComponent[] = "zynquelmu";
+const char kFile[] = "./host/zynquelmu/tStringResourceBase";
+}  // namespace
+
+// Open-addressing hash of a table's keys to its row numbers, built once at
+// registration from the host allocator.
+struct tStringResourceBase::tKeyIndex {
+    struct tSlot {
+        int32_t key;
+        uint32_t row;  // kEmpty when unused
+    };
+    enum : uint32_t { kEmpty = 0xFFFFFFFFu };
+
+    const tStringTableEntry* rows;
+    uint32_t mask;
+    tSlot slots[1];  // mask + 1 slots follow
+
+    static uint32_t hash(int32_t key) { return static_cast<uint32_t>(key) * 2654435761u; }
+
+    static tKeyIndex* build(const iStringTable& table) {
+        uint32_t count = 0;
+        const tStringTableEntry* rows = table.getTable(&count);
+        if (rows == nullptr || count == 0 || count > 0x40000000u) return nullptr;
+        uint32_t capacity = 8;
+        while (capacity < count * 2) capacity *= 2;
+        unsigned long bytes = static_cast<unsigned long>(sizeof(tKeyIndex) + (capacity - 1) * sizeof(tSlot));
+        tKeyIndex* index = static_cast<tKeyIndex*>(_memNewUsingCRT(bytes, 0, nullptr));
+        if (index == nullptr) return nullptr;
+        index->rows = rows;
+        index->mask = capacity - 1;
+        for (uint32_t i = 0; i < capacity; ++i) index->slots[i].row = kEmpty;
+        // Inserted in stored order, and a key already present is kept: the
+        // first row with a key answers, as a scan would.
+        for (uint32_t row = 0; row < count; ++row) {
+            uint32_t at = hash(rows[row].key) & index->mask;
+            while (index->slots[at].row != kEmpty && index->slots[at].key != rows[row].key) at = (at + 1) & index->mask;
+            if (index->slots[at].row == kEmpty) index->slots[at] = {rows[row].key, row};
+        }
+        return index;
+    }
+
+    const tStringTableEntry* find(long key) const {
+        if (key < INT32_MIN || key > INT32_MAX) return nullptr;
+        int32_t wanted = static_cast<int32_t>(key);
+        for (uint32_t at = hash(wanted) & mask;; at = (at + 1) & mask) {
+            if (slots[at].row == kEmpty) return nullptr;
+            if (slots[at].key == wanted) return &rows[slots[at].row];
+        }
+    }
+};
+
+const unsigned long iStringResource::___classID = 0;
+const unsigned long tStringResourceBase::___classID = 0;
+
+iStringResource::~iStringResource() {}
+
+const void* iStringResource::___CPPKRLDynamicCast(const unsigned long* classID) const {
+    if (classID == &iStringResource::___classID) return this;
+    if (classID == &nZYNKESH100::tObject::___classID) return static_cast<const nZYNKESH100::tObject*>(this);
+    return nullptr;
+}
+
+void* iStringResource::___CPPKRLDynamicCast(const unsigned long* classID) {
+    return const_cast<void*>(static_cast<const iStringResource*>(this)->___CPPKRLDynamicCast(classID));
+}
+
+tStringResourceBase::tStringResourceBase() : _tables(), _tableCount(0) {}
+
+tStringResourceBase::~tStringResourceBase() {
+    for (int i = 0; i < _tableCount; ++i) _memDelete(_tables[i].index);
+}
+
+const void* tStringResourceBase::___CPPKRLCast(const tStringResourceBase* object, const unsigned long* classID) {
+    if (object == nullptr) return nullptr;
+    if (classID == &tStringResourceBase::___classID) return object;
+    if (classID == &iStringResource::___classID) return static_cast<const iStringResource*>(object);
+    if (classID == &nZYNKESH100::tObject::___classID) return static_cast<const nZYNKESH100::tObject*>(object);
+    return nullptr;
+}
+
+void* tStringResourceBase::___CPPKRLCast(tStringResourceBase* object, const unsigned long* classID) {
+    return const_cast<void*>(___CPPKRLCast(static_cast<const tStringResourceBase*>(object), classID));
+}
+
+const void* tStringResourceBase::___CPPKRLDynamicCast(const unsigned long* classID) const {
+    return ___CPPKRLCast(this, classID);
+}
+
+void* tStringResourceBase::___CPPKRLDynamicCast(const unsigned long* classID) { return ___CPPKRLCast(this, classID); }
+
+void tStringResourceBase::_registerStringTable(long tableID, iStringTable* table) {
+    if (table == nullptr) return;
+    tKeyIndex* index = tKeyIndex::build(*table);
+    for (int i = 0; i < _tableCount; ++i) {
+        if (_tables[i].tableID == tableID) {
+            _memDelete(_tables[i].index);
+            _tables[i].table = table;
+            _tables[i].index = index;
+            return;
+        }
+    }
+    if (_tableCount == kTableCapacity) {
+        _memDelete(index);
+        return;
+    }
+    _tables[_tableCount++] = {tableID, table, index};
+}
+
+void tStringResourceBase::_unregisterStringTableFor(long tableID) {
+    for (int i = 0; i < _tableCount; ++i) {
+        if (_tables[i].tableID == tableID) {
+            _memDelete(_tables[i].index);
+            for (int j = i + 1; j < _tableCount; ++j) _tables[j - 1] = _tables[j];
+            --_tableCount;
+            _tables[_tableCount] = {0, nullptr, nullptr};
+            return;
+        }
+    }
+}
+
+const tStringResourceBase::tRegistration* tStringResourceBase::findRegistration(long tableID) const {
+    for (int i = 0; i < _tableCount; ++i)
+        if (_tables[i].tableID == tableID) return &_tables[i];
+    return nullptr;
+}
+
+const iStringTable* tStringResourceBase::getRegisteredTable(long tableID) const {
+    const tRegistration* registration = findRegistration(tableID);
+    return registration != nullptr ? registration->table : nullptr;
+}
+
+const char* tStringResourceBase::findText(long tableID, long key) const {
+    const tRegistration* registration = findRegistration(tableID);
+    if (registration == nullptr) return nullptr;
+    if (registration->index != nullptr) {
+        const tStringTableEntry* row = registration->index->find(key);
+        return row != nullptr ? row->text : nullptr;
+    }
+    // No memory for an index at registration: answer by a scan instead.
+    uint32_t count = 0;
+    const tStringTableEntry* rows = registration->table->getTable(&count);
+    for (uint32_t i = 0; rows != nullptr && i < count; ++i)
+        if (rows[i].key == key) return rows[i].text;
+    return nullptr;
+}
+
+bool tStringResourceBase::appendText(const char* ascii, tStatus2& status, tWideString& text) const {
+    text.appendAscii(ascii);
+    if (text.hasAllocationFailed()) {
+        status.setCode(kQuelmStatusOutOfMemory, kComponent, kFile, __LINE__);
+        return false;
+    }
+    return true;
+}
+
+unsigned long tStringResourceBase::getString(long tableID, long key, tStatus2& status, tWideString& text) const {
+    if (status.isFatal()) return 0;
+    const char* found = findText(tableID, key);
+    if (found == nullptr) return 0;
+    appendText(found, status, text);
+    return 1;
+}
+
+unsigned long tStringResourceBase::getString(long attributeID, long value, long form, tStatus2& status,
+                                             tWideString& text) const {
+    if (status.isFatal()) return 0;
+    if (form == kEnumValueName) return _getEnumAttributeValue(attributeID, value, status, text);
+    if (form != kPropertyAndEnumValue) return 0;
+    const char* property = findText(kPropertyNameTableID, attributeID);
+    const char* colon = findText(kReportFragmentTableID, kReportFragmentColon);
+    if (property == nullptr || colon == nullptr) return 0;
+    tWideString name;
+    if (_getEnumAttributeValue(attributeID, value, status, name) == 0 || status.isFatal()) return 0;
+    tWideString entry(property);
+    entry.appendAscii(colon).append(name);
+    text.append(entry);
+    if (text.hasAllocationFailed() || entry.hasAllocationFailed())
+        status.setCode(kQuelmStatusOutOfMemory, kComponent, kFile, __LINE__);
+    return 1;
+}
+
+void tStringResourceBase::addHeader(const tWideString& header, tStatus2& status, tWideString& report) const {
+    if (status.isFatal()) return;
+    const char* lineFeed = findText(kReportFragmentTableID, kReportFragmentLineFeed);
+    report.append(header);
+    report.appendAscii(lineFeed != nullptr ? lineFeed : "\n");
+    if (report.hasAllocationFailed()) status.setCode(kQuelmStatusOutOfMemory, kComponent, kFile, __LINE__);
+}
+
+unsigned long tStringResourceBase::addLabelledLine(long labelKey, const tWideString& value, tStatus2& status,
+                                                   tWideString& report) const {
+    if (status.isFatal()) return 0;
+    const char* label = findText(kErrorPropertyLabelTableID, labelKey);
+    const char* colon = findText(kReportFragmentTableID, kReportFragmentColon);
+    const char* lineFeed = findText(kReportFragmentTableID, kReportFragmentLineFeed);
+    if (label == nullptr || colon == nullptr || lineFeed == nullptr) return 0;
+    tWideString line(label);
+    line.appendAscii(colon).append(value).appendAscii(lineFeed);
+    report.append(line);
+    if (line.hasAllocationFailed() || report.hasAllocationFailed())
+        status.setCode(kQuelmStatusOutOfMemory, kComponent, kFile, __LINE__);
+    return 1;
+}
+
+unsigned long tStringResourceBase::addStatusCode(long code, tStatus2& status, tWideString& report) const {
+    if (status.isFatal()) return 0;
+    const char* label = findText(kReportFragmentTableID, kReportFragmentStatusCode);
+    const char* lineFeed = findText(kReportFragmentTableID, kReportFragmentLineFeed);
+    if (label == nullptr || lineFeed == nullptr) return 0;
+    char digits[24];
+    std::snprintf(digits, sizeof digits, "%ld", code);
+    tWideString line(label);
+    line.appendAscii(digits).appendAscii(lineFeed);
+    report.append(line);
+    if (line.hasAllocationFailed() || report.hasAllocationFailed())
+        status.setCode(kQuelmStatusOutOfMemory, kComponent, kFile, __LINE__);
+    return 1;
+}
+
+unsigned long tStringResourceBase::isWendro() const { return 0; }
+
+unsigned long tStringResourceBase::_getEnumAttributeValue(long, long, tStatus2&, tWideString&) const { return 0; }
+
+}  // namespace nZYNQUELM100

@@ -1,0 +1,124 @@
+#include "zynquelmu/tWideString.h"
+#include "ZYNPLIXU/debugOutput.h"
+#include "ZYNPLIXU/memory.h"
+
+#include <cstring>
+
+namespace nZYNQUELM100 {
+
+tWideString::tWideString() : _buffer(nullptr), _length(0), _capacity(0), _allocationFailed(false) {}
+
+tWideString::tWideString(const char* ascii) : tWideString() {
+    if (ascii != nullptr) appendAscii(ascii);
+}
+
+tWideString::tWideString(const tWideString& other) : tWideString() {
+    append(other);
+    if (other._allocationFailed) _allocationFailed = true;
+}
+
+tWideString::tWideString(tWideString&& other) noexcept
+    : _buffer(other._buffer), _length(other._length), _capacity(other._capacity),
+      _allocationFailed(other._allocationFailed) {
+    other._buffer = nullptr;
+    other._length = 0;
+    other._capacity = 0;
+    other._allocationFailed = false;
+}
+
+tWideString& tWideString::operator=(const tWideString& other) {
+    if (this != &other) {
+        tWideString copy(other);
+        *this = static_cast<tWideString&&>(copy);
+    }
+    return *this;
+}
+
+tWideString& tWideString::operator=(tWideString&& other) noexcept {
+    if (this != &other) {
+        _memDelete(_buffer);
+        _buffer = other._buffer;
+        _length = other._length;
+        _capacity = other._capacity;
+        _allocationFailed = other._allocationFailed;
+        other._buffer = nullptr;
+        other._length = 0;
+        other._capacity = 0;
+        other._allocationFailed = false;
+    }
+    return *this;
+}
+
+tWideString::~tWideString() { _memDelete(_buffer); }
+
+bool tWideString::reserveFor(size_t extra) {
+    if (extra > kMaximumLength - _length) _ssHalt();
+    size_t needed = _length + extra;
+    if (needed <= _capacity) return true;
+    size_t capacity = _capacity < 16 ? 16 : _capacity;
+    while (capacity < needed) capacity = capacity > kMaximumLength / 2 ? kMaximumLength : capacity * 2;
+    size_t bytes = (capacity + 1) * sizeof(tCodeUnit);
+    if (bytes > 0xFFFFFFFFu) return false;  // beyond what one block can hold here
+    tCodeUnit* buffer = static_cast<tCodeUnit*>(_memNewUsingCRT(static_cast<unsigned long>(bytes), 0, nullptr));
+    if (buffer == nullptr) {
+        _allocationFailed = true;
+        return false;
+    }
+    if (_length != 0) std::memcpy(buffer, _buffer, _length * sizeof(tCodeUnit));
+    buffer[_length] = 0;
+    _memDelete(_buffer);
+    _buffer = buffer;
+    _capacity = capacity;
+    return true;
+}
+
+tWideString& tWideString::append(const tCodeUnit* begin, const tCodeUnit* end) {
+    size_t count = static_cast<size_t>(end - begin);
+    if (count == 0 || !reserveFor(count)) return *this;
+    std::memmove(_buffer + _length, begin, count * sizeof(tCodeUnit));
+    _length += count;
+    _buffer[_length] = 0;
+    return *this;
+}
+
+tWideString& tWideString::append(const tWideString& other) {
+    if (&other == this) {
+        tWideString copy(other);
+        return append(copy);
+    }
+    return append(other._buffer, other._buffer + other._length);
+}
+
+tWideString& tWideString::appendAscii(const char* text) { return appendAscii(text, std::strlen(text)); }
+
+tWideString& tWideString::appendAscii(const char* text, size_t length) {
+    if (length == 0 || !reserveFor(length)) return *this;
+    for (size_t i = 0; i < length; ++i) _buffer[_length + i] = static_cast<unsigned char>(text[i]);
+    _length += length;
+    _buffer[_length] = 0;
+    return *this;
+}
+
+size_t tWideString::toAscii(char* buffer, size_t size) const {
+    if (size > 0) {
+        size_t copied = _length < size - 1 ? _length : size - 1;
+        for (size_t i = 0; i < copied; ++i) buffer[i] = _buffer[i] <= 0xFF ? static_cast<char>(_buffer[i]) : '?';
+        buffer[copied] = '\0';
+    }
+    return _length;
+}
+
+bool tWideString::operator==(const char* ascii) const {
+    size_t length = std::strlen(ascii);
+    if (length != _length) return false;
+    for (size_t i = 0; i < length; ++i)
+        if (_buffer[i] != static_cast<unsigned char>(ascii[i])) return false;
+    return true;
+}
+
+void tWideString::clear() {
+    _length = 0;
+    if (_buffer != nullptr) _buffer[0] = 0;
+}
+
+}  // namespace nZYNQUELM100

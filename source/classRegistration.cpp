@@ -1,0 +1,65 @@
+#include "classRegistration.h"
+
+#include "exitCallbacks.h"
+#include "libraryIdentity.h"
+#include "tCppEnglishStringPack.h"
+
+#include <new>
+
+namespace nZYNVEXA100 {
+
+using nZYNKESH100::tClass;
+using nZYNKESH100::tClassImplementation;
+using nZYNKESH100::tNarrowString;
+using nZYNKESH100::tObject;
+
+const unsigned long tCppEnglishStringPack::___classID = 0;
+
+bool removalFlag = false;
+
+namespace {
+tClassImplementation* record() {
+    return const_cast<tClassImplementation*>(&tCppEnglishStringPack::___myClassImplementation);
+}
+}  // namespace
+
+int initializeClassRegistration() {
+    {
+        // With no memory for the name the record gets the empty name.
+        tNarrowString name(kStringPackClassName);
+        new (record()) tClassImplementation(name, createStringPack, destroyStringPack,
+                                            &tCppEnglishStringPack::___classID);
+    }
+    return registerExitCallback(removeClassRegistration);
+}
+
+void removeClassRegistration() {
+    if (removalFlag) return;
+    removalFlag = true;
+    record()->~tClassImplementation();
+}
+
+bool classRegistrationRemoved() { return removalFlag; }
+
+tObject* createStringPack(long& status) {
+    if (status < 0) return nullptr;
+    // The one allocation of the library that passes a status.
+    void* block = _memNewUsingCRT(sizeof(tCppEnglishStringPack), 0, &status);
+    if (block == nullptr) return nullptr;
+    return new (block) tCppEnglishStringPack();
+}
+
+void destroyStringPack(tObject* object, long& status) {
+    if (status < 0 || object == nullptr) return;
+    delete object;
+}
+
+const tClass tCppEnglishStringPack::getClass(long& status) const {
+    tClass& own = getTObjectClass(status);
+    if (own.getImplementation() == nullptr && status >= 0) own.setImplementation(&___myClassImplementation);
+    return own;
+}
+
+const tClass tCppEnglishStringPack::staticGetClass(long&) { return tClass(&___myClassImplementation, nullptr); }
+
+}  // namespace nZYNVEXA100

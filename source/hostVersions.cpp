@@ -1,0 +1,60 @@
+#include "hostVersions.h"
+
+#include "ZYNPLIXU/debugOutput.h"
+#include "ZYNPLIXU/plixVersion.h"
+#include "libraryIdentity.h"
+#include "zynkeshu/zynkeshuVersion.h"
+#include "zynquelmu/zynquelmuVersion.h"
+#include "zynvornu/zynvornuVersion.h"
+
+namespace nZYNVEXA100 {
+
+namespace {
+
+typedef void (*tHostCompare)(const tSSVersion&, const tSSVersion&, long&, const char*);
+
+struct tHostRange {
+    tHostCompare compare;
+    uint32_t upper;
+    uint32_t lower;
+    const char* message;
+};
+
+// Status library, string-resource framework, object broker; the platform
+// library follows with its own comparison.
+const tHostRange kHostRanges[] = {
+    {nZYNVORN100::compareVersion, 0x0101C000u, 0x01004E00u, "[%s] version check with zynvorn failed with status = %d\n"},
+    {nZYNQUELM100::compareVersion, 0x0100C000u, 0x01004607u, "[%s] version check with zynquelm failed with status = %d\n"},
+    {nZYNKESH100::compareVersion, 0x0101C000u, 0x0100C001u, "[%s] version check with zynkesh failed with status = %d\n"},
+};
+
+constexpr uint32_t kPlatformLower = 0x01628007u;
+
+}  // namespace
+
+void checkHostVersions(long& status) {
+    for (const tHostRange& host : kHostRanges) {
+        host.compare(tSSVersion(host.upper), tSSVersion(host.lower), status, kComponentName);
+        if (status < 0) {
+            // %d takes an int on both targets; statuses stay within 32 bits.
+            ssprintf(host.message, kComponentName, static_cast<int>(status));
+            return;
+        }
+    }
+
+    const tSSVersion upper(1, 6, 2, 2, 16);
+    const tSSVersion lower(kPlatformLower);
+    plixMergeStatus(status, plixCompareVersion(upper, lower));
+    if (status >= 0) return;
+    char upperText[tSSVersion::kTextSize], lowerText[tSSVersion::kTextSize];
+    char oldestText[tSSVersion::kTextSize], currentText[tSSVersion::kTextSize];
+    upper.toStringInterface(upperText);
+    lower.toStringInterface(lowerText);
+    plixGetOldestCompatibleVersion().toStringInterface(oldestText);
+    plixGetCurrentVersion().toStringInterface(currentText);
+    ssprintf("[%s] version check with ZYN-PLIX failed.  This component desires the range %s - %s however the "
+             "installed ZYN-PLIX supported the range %s - %s\n",
+             kComponentName, lowerText, upperText, oldestText, currentText);
+}
+
+}  // namespace nZYNVEXA100

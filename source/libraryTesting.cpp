@@ -1,0 +1,18 @@
+#include "libraryTesting.h"
+
+#include "classRegistration.h"
+#include "libraryEntry.h"
+
+namespace nZYNVEXA100 {
+namespace testing {
+
+void resetLoadState() {
+    phase0Succeeded = 0;
+    phase2Succeeded = 0;
+    staticInitCount = 0;
+    staticsInitialized = 0;
+    removalFlag = false;
+}
+
+}  // namespace testing
+}  // namespace nZYNVEXA100

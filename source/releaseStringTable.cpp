@@ -1,0 +1,12 @@
+#include "tStringTable.h"
+
+namespace nZYNVEXA100 {
+
+void releaseStringTable(tStringTableBase*& holder) {
+    // The object's own deallocation goes with its virtual destructor: a table
+    // class returns its block to the host allocator.
+    delete holder;
+    holder = nullptr;
+}
+
+}  // namespace nZYNVEXA100

@@ -1,0 +1,39 @@
+// The table classes: one class per table, derived from the host base alone,
+// contributing nothing but the accessor that names its rows.
+#ifndef ZYNVEXAU_TSTRINGTABLE_H
+#define ZYNVEXAU_TSTRINGTABLE_H
+
+#include "libraryMemory.h"
+#include "zynquelmu/tStringTableBase.h"
+#include "zynvexauExport.h"
+
+#include <cstdint>
+
+namespace nZYNVEXA100 {
+
+using nZYNQUELM100::tStringTableBase;
+using nZYNQUELM100::tStringTableEntry;
+
+// A table class over `Table`, which provides `static constexpr const
+// tStringTableEntry* rows()` and `static constexpr uint32_t count`. Each
+// Table type gives a class of its own.
+template <class Table>
+class tStringTable final : public tStringTableBase {
+public:
+    tStringTable() { initializeStringTable(); }
+
+    const tStringTableEntry* getTable(uint32_t* count) const override {
+        *count = Table::count;
+        return Table::rows();
+    }
+
+    ZYNVEXAU_HOST_ALLOCATED
+};
+
+// Deletes a factory-made table through its virtual destructor, if the
+// holder names one, and empties the holder.
+void releaseStringTable(tStringTableBase*& holder);
+
+}  // namespace nZYNVEXA100
+
+#endif

@@ -1,0 +1,76 @@
+// Compile-time checks of the catalogue's shape: a slip in a row of
+// enumValueTables.def stops the build here.
+#ifndef ZYNVEXAU_ENUMCATALOGCHECKS_H
+#define ZYNVEXAU_ENUMCATALOGCHECKS_H
+
+#include "enumCatalogData.h"
+
+namespace nZYNVEXA100 {
+namespace catalog {
+
+constexpr std::size_t totalRows() {
+    std::size_t n = 0;
+    for (const tEnumTable& table : kEnumTables) n += table.count;
+    return n;
+}
+
+constexpr bool idsAscendAndStayInRange() {
+    for (std::size_t i = 0; i < kEnumTableCount; ++i) {
+        if (kEnumTables[i].attributeID <= 0) return false;
+        if (i > 0 && kEnumTables[i - 1].attributeID >= kEnumTables[i].attributeID) return false;
+    }
+    return true;
+}
+
+constexpr bool everyTableHoldsOneToTenRows() {
+    for (const tEnumTable& table : kEnumTables)
+        if (table.count < 1 || table.count > 10) return false;
+    return true;
+}
+
+constexpr bool valuesDistinctWithinEachTable() {
+    for (const tEnumTable& table : kEnumTables)
+        for (uint32_t i = 0; i < table.count; ++i)
+            for (uint32_t j = i + 1; j < table.count; ++j)
+                if (table.rows[i].key == table.rows[j].key) return false;
+    return true;
+}
+
+constexpr std::size_t typedTableCount() {
+    std::size_t n = 0;
+    for (const tEnumTable& table : kEnumTables) n += table.typeName != nullptr;
+    return n;
+}
+
+constexpr bool typeNamesDistinctAndPrefixed() {
+    for (std::size_t i = 0; i < kEnumTableCount; ++i) {
+        const char* name = kEnumTables[i].typeName;
+        if (name == nullptr) continue;
+        const char prefix[] = "Vorda";
+        for (std::size_t k = 0; k < 5; ++k)
+            if (name[k] != prefix[k]) return false;
+        for (std::size_t j = i + 1; j < kEnumTableCount; ++j)
+            if (kEnumTables[j].typeName != nullptr && textEqual(name, kEnumTables[j].typeName)) return false;
+    }
+    return true;
+}
+
+constexpr bool findEnumTableAnswersEveryID() {
+    for (const tEnumTable& table : kEnumTables)
+        if (findEnumTable(table.attributeID) != &table) return false;
+    return true;
+}
+
+static_assert(kEnumTableCount == 305, "305 attributes have enumerated values");
+static_assert(totalRows() == 890, "the catalogue holds 890 rows");
+static_assert(idsAscendAndStayInRange(), "attribute IDs are positive, distinct and ascending");
+static_assert(everyTableHoldsOneToTenRows(), "every table holds 1 to 10 rows");
+static_assert(valuesDistinctWithinEachTable(), "no value repeats within a table");
+static_assert(typedTableCount() == 94, "94 attributes have an enum type name");
+static_assert(typeNamesDistinctAndPrefixed(), "enum type names are distinct and begin with Vorda");
+static_assert(findEnumTableAnswersEveryID(), "the switch reaches every table");
+
+}  // namespace catalog
+}  // namespace nZYNVEXA100
+
+#endif

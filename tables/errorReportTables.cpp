@@ -1,0 +1,66 @@
+#include "errorReportTables.h"
+
+#include <cstddef>
+
+namespace nZYNVEXA100 {
+
+namespace {
+
+constexpr tStringTableEntry kReportFragments[] = {
+#define VEXA_FRAGMENT(key, text) {key, text},
+#include "reportFragments.def"
+#undef VEXA_FRAGMENT
+};
+
+constexpr tStringTableEntry kErrorPropertyLabels[] = {
+#define VEXA_LABEL(key, text) {key, text},
+#include "errorPropertyLabels.def"
+#undef VEXA_LABEL
+};
+
+// The bare prefix and the N/A text are written once and shared by their rows.
+constexpr char kBarePrefix[] = "CZynVorda";
+constexpr char kNotApplicable[] = "CZynVordaN/A";
+
+constexpr tStringTableEntry kPropertyNames[] = {
+#define VEXA_PROPERTY(key, text) {key, text},
+#define VEXA_BARE_PREFIX(key) {key, kBarePrefix},
+#define VEXA_NOT_APPLICABLE(key) {key, kNotApplicable},
+#include "propertyNames.def"
+#undef VEXA_PROPERTY
+#undef VEXA_BARE_PREFIX
+#undef VEXA_NOT_APPLICABLE
+};
+
+template <std::size_t N>
+constexpr bool keysDistinct(const tStringTableEntry (&rows)[N]) {
+    for (std::size_t i = 0; i < N; ++i)
+        for (std::size_t j = i + 1; j < N; ++j)
+            if (rows[i].key == rows[j].key) return false;
+    return true;
+}
+
+template <std::size_t N>
+constexpr bool keysArePositions(const tStringTableEntry (&rows)[N]) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (rows[i].key != static_cast<int32_t>(i)) return false;
+    return true;
+}
+
+static_assert(sizeof kReportFragments / sizeof kReportFragments[0] == 24, "24 report fragments");
+static_assert(sizeof kErrorPropertyLabels / sizeof kErrorPropertyLabels[0] == 223, "223 error property labels");
+static_assert(sizeof kPropertyNames / sizeof kPropertyNames[0] == 960, "960 property names");
+static_assert(keysArePositions(kReportFragments), "fragment keys are 0 to 23 in order");
+static_assert(keysArePositions(kErrorPropertyLabels), "label keys are 0 to 222 in order");
+static_assert(keysDistinct(kPropertyNames), "property-name keys are distinct");
+
+}  // namespace
+
+const tStringTableEntry* tReportFragmentRows::rows() { return kReportFragments; }
+const uint32_t tReportFragmentRows::count = sizeof kReportFragments / sizeof kReportFragments[0];
+const tStringTableEntry* tErrorPropertyLabelRows::rows() { return kErrorPropertyLabels; }
+const uint32_t tErrorPropertyLabelRows::count = sizeof kErrorPropertyLabels / sizeof kErrorPropertyLabels[0];
+const tStringTableEntry* tPropertyNameRows::rows() { return kPropertyNames; }
+const uint32_t tPropertyNameRows::count = sizeof kPropertyNames / sizeof kPropertyNames[0];
+
+}  // namespace nZYNVEXA100

@@ -1,0 +1,36 @@
+// The three error-report string tables that a string pack registers: report
+// fragments (table 5), error property labels (table 4) and property names by
+// attribute ID (table 2).
+#ifndef ZYNVEXAU_ERRORREPORTTABLES_H
+#define ZYNVEXAU_ERRORREPORTTABLES_H
+
+#include "tStringTable.h"
+
+namespace nZYNVEXA100 {
+
+struct tReportFragmentRows {
+    static const tStringTableEntry* rows();
+    static const uint32_t count;
+};
+struct tErrorPropertyLabelRows {
+    static const tStringTableEntry* rows();
+    static const uint32_t count;
+};
+struct tPropertyNameRows {
+    static const tStringTableEntry* rows();
+    static const uint32_t count;
+};
+
+typedef tStringTable<tReportFragmentRows> tReportFragmentTable;
+typedef tStringTable<tErrorPropertyLabelRows> tErrorPropertyLabelTable;
+typedef tStringTable<tPropertyNameRows> tPropertyNameTable;
+
+enum : long {
+    kReportFragmentTableID = 5,
+    kErrorPropertyLabelTableID = 4,
+    kPropertyNameTableID = 2
+};
+
+}  // namespace nZYNVEXA100
+
+#endif
