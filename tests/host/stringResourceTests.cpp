@@ -1,0 +1,175 @@
+#include "testing/plixTesting.h"
+#include "testing/quelmTesting.h"
+#include "zynquelmu/tStringResourceBase.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace nZYNQUELM100;
+using nZYNVORN100::tStatus2;
+using nZYNKESH100::tClass;
+
+namespace {
+
+std::string narrow(const tWideString& text) {
+    std::string out(text.length(), '\0');
+    for (size_t i = 0; i < text.length(); ++i) out[i] = static_cast<char>(text[i]);
+    return out;
+}
+
+// A table over rows given at run time, counting accessor calls.
+struct tRowsTable : tStringTableBase {
+    std::vector<tStringTableEntry> rows;
+    mutable int accessorCalls = 0;
+    explicit tRowsTable(std::vector<tStringTableEntry> r) : rows(std::move(r)) { initializeStringTable(); }
+    const tStringTableEntry* getTable(uint32_t* count) const override {
+        ++accessorCalls;
+        *count = static_cast<uint32_t>(rows.size());
+        return rows.data();
+    }
+};
+
+struct tResource : tStringResourceBase {
+    const tClass getClass(long& status) const override { return getTObjectClass(status); }
+    nZYNKESH100::tObject& ___KESHGetTObject() override { return *this; }
+    unsigned long doesAttributeHaveEnumeratedValues(long) const override { return 0; }
+    using tStringResourceBase::_registerStringTable;
+    using tStringResourceBase::_unregisterStringTableFor;
+};
+
+std::vector<long> registered(const tResource& resource) {
+    long ids[tStringResourceBase::kTableCapacity];
+    int n = tStringResourceBaseTestAccess::registeredTableIDs(resource, ids, tStringResourceBase::kTableCapacity);
+    return std::vector<long>(ids, ids + n);
+}
+
+// Keys in an order no bisection could follow, some negative.
+std::vector<tStringTableEntry> scrambledRows(std::vector<std::string>& texts) {
+    std::vector<tStringTableEntry> rows;
+    texts.clear();
+    for (int i = 0; i < 700; ++i) texts.push_back("text" + std::to_string(i));
+    for (int i = 0; i < 700; ++i) rows.push_back({(i * 7919) % 10007 - 5000, texts[i].c_str()});
+    return rows;
+}
+
+TEST(StringResource, RegisteredTablesAnswerEveryKeyFromTheIndex) {
+    long live = plixTesting::liveBlockCount();
+    std::vector<std::string> texts;
+    {
+        tRowsTable table(scrambledRows(texts));
+        tResource resource;
+        resource._registerStringTable(2, &table);
+        EXPECT_TRUE(tStringResourceBaseTestAccess::isIndexed(resource, 2));
+        EXPECT_EQ(plixTesting::liveBlockCount(), live + 1);  // the index
+        int callsAfterRegistration = table.accessorCalls;
+
+        for (const tStringTableEntry& row : table.rows) {
+            tStatus2 status;
+            tWideString text("> ");
+            ASSERT_EQ(resource.getString(2, row.key, status, text), 1u) << row.key;
+            EXPECT_EQ(narrow(text), std::string("> ") + row.text);
+            EXPECT_EQ(status.getCode(), 0);
+        }
+        // Found from the index alone: the rows were not walked again.
+        EXPECT_EQ(table.accessorCalls, callsAfterRegistration);
+
+        tStatus2 status;
+        tWideString text;
+        EXPECT_EQ(resource.getString(2, 5008, status, text), 0u);
+        EXPECT_EQ(resource.getString(3, table.rows[0].key, status, text), 0u);
+        EXPECT_TRUE(text.isEmpty());
+        resource._unregisterStringTableFor(2);
+        EXPECT_EQ(plixTesting::liveBlockCount(), live);
+        EXPECT_EQ(resource.getString(2, table.rows[0].key, status, text), 0u);
+        EXPECT_TRUE(registered(resource).empty());
+    }
+    EXPECT_EQ(plixTesting::liveBlockCount(), live);
+}
+
+TEST(StringResource, WithoutMemoryForTheIndexLookupsStillAnswer) {
+    std::vector<std::string> texts;
+    tRowsTable table(scrambledRows(texts));
+    tResource resource;
+    plixTesting::failAllocationAfter(1);
+    resource._registerStringTable(2, &table);
+    plixTesting::clearAllocationFaults();
+    EXPECT_FALSE(tStringResourceBaseTestAccess::isIndexed(resource, 2));
+    tStatus2 status;
+    tWideString text;
+    EXPECT_EQ(resource.getString(2, table.rows[699].key, status, text), 1u);
+    EXPECT_EQ(narrow(text), "text699");
+}
+
+TEST(StringResource, RegistrationReplacesByIDAndWithdrawsByID) {
+    tRowsTable a({{1, "a"}}), b({{1, "b"}}), c({{1, "c"}});
+    tResource resource;
+    resource._registerStringTable(4, &a);
+    resource._registerStringTable(5, &b);
+    resource._registerStringTable(2, &c);
+    EXPECT_EQ(registered(resource), (std::vector<long>{4, 5, 2}));
+    EXPECT_EQ(resource.getRegisteredTable(5), &b);
+    resource._registerStringTable(5, &c);
+    EXPECT_EQ(registered(resource), (std::vector<long>{4, 5, 2}));
+    EXPECT_EQ(resource.getRegisteredTable(5), &c);
+    resource._unregisterStringTableFor(5);
+    EXPECT_EQ(registered(resource), (std::vector<long>{4, 2}));
+    EXPECT_EQ(resource.getRegisteredTable(5), nullptr);
+    resource._unregisterStringTableFor(9);
+    EXPECT_EQ(registered(resource), (std::vector<long>{4, 2}));
+}
+
+TEST(StringResource, RequestsWithAnErrorStatusChangeNothing) {
+    tRowsTable labels({{43, "Property"}});
+    tRowsTable fragments({{2, "\n"}, {7, "Status Code: "}, {20, ": "}});
+    tResource resource;
+    resource._registerStringTable(4, &labels);
+    resource._registerStringTable(5, &fragments);
+    tStatus2 status(-9);
+    tWideString text("x");
+    EXPECT_EQ(resource.getString(4, 43, status, text), 0u);
+    EXPECT_EQ(resource.addStatusCode(-1, status, text), 0u);
+    EXPECT_EQ(resource.addLabelledLine(43, tWideString("v"), status, text), 0u);
+    resource.addHeader(tWideString("h"), status, text);
+    EXPECT_EQ(narrow(text), "x");
+    EXPECT_EQ(status.getCode(), -9);
+
+    tStatus2 good;
+    resource.addHeader(tWideString("Error"), good, text);
+    resource.addStatusCode(-200077, good, text);
+    resource.addLabelledLine(43, tWideString("CZynVordaAIChannel.VoltageUnits"), good, text);
+    EXPECT_EQ(narrow(text), "xError\nStatus Code: -200077\nProperty: CZynVordaAIChannel.VoltageUnits\n");
+}
+
+TEST(StringResource, CastsReachEachPartAndNothingElse) {
+    tResource resource;
+    const tStringResourceBase& base = resource;
+    EXPECT_EQ(base.___CPPKRLDynamicCast(&tStringResourceBase::___classID), &base);
+    EXPECT_EQ(base.___CPPKRLDynamicCast(&iStringResource::___classID), static_cast<const iStringResource*>(&base));
+    EXPECT_EQ(base.___CPPKRLDynamicCast(&nZYNKESH100::tObject::___classID),
+              static_cast<const nZYNKESH100::tObject*>(&base));
+    static const unsigned long otherClass = 0;
+    EXPECT_EQ(base.___CPPKRLDynamicCast(&otherClass), nullptr);
+    EXPECT_EQ(resource.isWendro(), 0u);
+}
+
+TEST(StatusObject, MergeRuleAndOrigin) {
+    struct Case {
+        int32_t start, code, expected;
+        bool originTaken;
+    } cases[] = {
+        {0, -50352, -50352, true}, {0, 3, 3, true},      {5, -50352, -50352, true},
+        {5, 3, 5, false},          {-1, -50352, -1, false}, {-1, 3, -1, false},
+    };
+    for (const Case& c : cases) {
+        tStatus2 status(c.start);
+        status.setCode(c.code, "zynvexau", "./source/tCppEnglishStringPack", 103);
+        EXPECT_EQ(status.getCode(), c.expected) << c.start << " + " << c.code;
+        EXPECT_STREQ(status.getComponent(), c.originTaken ? "zynvexau" : "");
+        EXPECT_STREQ(status.getFile(), c.originTaken ? "./source/tCppEnglishStringPack" : "");
+        EXPECT_EQ(status.getLine(), c.originTaken ? 103 : 0);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+#include "testing/plixTesting.h"
+#include "zynkeshu/tNarrowString.h"
+#include "zynquelmu/tWideString.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using nZYNKESH100::tNarrowString;
+using nZYNQUELM100::tCodeUnit;
+using nZYNQUELM100::tWideString;
+
+namespace {
+
+std::string narrow(const tWideString& text) {
+    std::string out(text.length(), '\0');
+    for (size_t i = 0; i < text.length(); ++i) out[i] = static_cast<char>(text[i]);
+    return out;
+}
+
+struct AllocatorFixture : ::testing::Test {
+    long liveAtStart = plixTesting::liveBlockCount();
+    unsigned long invalidAtStart = plixTesting::invalidDeletionCount();
+    void TearDown() override {
+        plixTesting::clearAllocationFaults();
+        EXPECT_EQ(plixTesting::liveBlockCount(), liveAtStart);
+        EXPECT_EQ(plixTesting::invalidDeletionCount(), invalidAtStart);
+    }
+};
+
+using WideString = AllocatorFixture;
+using NarrowString = AllocatorFixture;
+
+TEST_F(WideString, AppendsAfterWhatItHolds) {
+    tWideString text("Status: ");
+    const tCodeUnit units[] = {'A', 'B', 0x263A};
+    text.append(units, units + 3);
+    ASSERT_EQ(text.length(), 11u);
+    EXPECT_EQ(text[8], 'A');
+    EXPECT_EQ(text[10], 0x263A);
+    tWideString copy(text);
+    copy.appendAscii("\t\n");
+    EXPECT_EQ(narrow(copy).substr(8, 2), "AB");
+    EXPECT_EQ(copy[11], '\t');
+    EXPECT_EQ(copy[12], '\n');
+    EXPECT_FALSE(copy.hasAllocationFailed());
+}
+
+TEST_F(WideString, GrowsAcrossManyAppends) {
+    tWideString text;
+    std::string expected;
+    for (int i = 0; i < 500; ++i) {
+        text.appendAscii("xyz");
+        expected += "xyz";
+    }
+    EXPECT_EQ(narrow(text), expected);
+}
+
+TEST_F(WideString, FailedAppendLeavesTextAndSetsMark) {
+    tWideString text("kept");
+    plixTesting::failAllocationAfter(1);
+    // Longer than the first buffer, so the append needs a new one.
+    text.appendAscii("a text long enough to need a bigger buffer");
+    EXPECT_TRUE(text.hasAllocationFailed());
+    EXPECT_TRUE(text == "kept");
+    // The mark stays through later successful appends and copies.
+    text.appendAscii("!");
+    EXPECT_TRUE(text.hasAllocationFailed());
+    EXPECT_TRUE(text == "kept!");
+    tWideString copy(text);
+    EXPECT_TRUE(copy.hasAllocationFailed());
+}
+
+TEST_F(WideString, ConstructionWithoutMemoryIsEmptyAndMarked) {
+    plixTesting::failAllAllocations(true);
+    tWideString text("Volts");
+    plixTesting::failAllAllocations(false);
+    EXPECT_TRUE(text.isEmpty());
+    EXPECT_TRUE(text.hasAllocationFailed());
+}
+
+#if !defined(_WIN32)  // a halting child process would need a debugger under wine
+TEST(WideStringDeath, LengthPastTheMaximumHalts) {
+    // The halt comes before any memory is asked for: the length check is
+    // arithmetic on the current length alone.
+    EXPECT_DEATH(
+        {
+            tWideString text("ab");
+            static const tCodeUnit unit = 'x';
+            text.append(&unit, &unit + static_cast<size_t>(tWideString::kMaximumLength));
+        },
+        "");
+}
+#endif
+
+TEST_F(NarrowString, CopiesItsText) {
+    const char source[] = "nZYNVEXA100::tCppEnglishStringPack";
+    tNarrowString name(source);
+    EXPECT_STREQ(name.c_str(), source);
+    EXPECT_NE(static_cast<const void*>(name.c_str()), static_cast<const void*>(source));
+    EXPECT_FALSE(name.hasAllocationFailed());
+    tNarrowString copy(name);
+    EXPECT_STREQ(copy.c_str(), source);
+    EXPECT_EQ(copy.length(), sizeof source - 1);
+}
+
+TEST_F(NarrowString, NoMemoryLeavesItEmptyAndMarked) {
+    plixTesting::failAllocationAfter(1);
+    tNarrowString name("nZYNVEXA100::tCppEnglishStringPack");
+    EXPECT_TRUE(name.isEmpty());
+    EXPECT_STREQ(name.c_str(), "");
+    EXPECT_TRUE(name.hasAllocationFailed());
+    tNarrowString copy(name);
+    EXPECT_TRUE(copy.hasAllocationFailed());
+}
+
+TEST_F(NarrowString, EmptyAndNullTextsNeedNoMemory) {
+    unsigned long before = plixTesting::allocationAttemptCount();
+    tNarrowString empty("");
+    tNarrowString none(nullptr);
+    EXPECT_EQ(plixTesting::allocationAttemptCount(), before);
+    EXPECT_FALSE(empty.hasAllocationFailed());
+    EXPECT_STREQ(none.c_str(), "");
+}
+
+}  // namespace
