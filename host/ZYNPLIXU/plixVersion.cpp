@@ -9,6 +9,7 @@
 
 namespace {
 std::atomic<unsigned long> versionOverride{0};
+std::atomic<long> compareWarning{0};
 
 tSSVersion installedVersion() {
     unsigned long packed = versionOverride.load();
@@ -27,7 +28,8 @@ long plixRangeFinding(tSSVersion upper, tSSVersion lower, tSSVersion oldest, tSS
 }
 
 long plixCompareVersion(tSSVersion upper, tSSVersion lower) {
-    return plixRangeFinding(upper, lower, plixGetOldestCompatibleVersion(), plixGetCurrentVersion());
+    long finding = plixRangeFinding(upper, lower, plixGetOldestCompatibleVersion(), plixGetCurrentVersion());
+    return finding == 0 ? compareWarning.load() : finding;
 }
 
 void plixMergeStatus(long& status, long finding) {
@@ -37,4 +39,5 @@ void plixMergeStatus(long& status, long finding) {
 
 namespace plixTesting {
 void overrideVersion(unsigned long packed) { versionOverride.store(packed); }
+void setCompareWarning(long warning) { compareWarning.store(warning); }
 }  // namespace plixTesting

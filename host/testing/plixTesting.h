@@ -39,6 +39,10 @@ ZYNPLIXU_API size_t stopOutputCapture(char* buffer, size_t size);
 // `packed`; 0 restores the built-in version.
 ZYNPLIXU_API void overrideVersion(unsigned long packed);
 
+// Makes plixCompareVersion answer `warning` (a positive status) where it
+// would answer 0; 0 restores the plain answer.
+ZYNPLIXU_API void setCompareWarning(long warning);
+
 }  // namespace plixTesting
 
 #endif

@@ -1,0 +1,370 @@
+#include "classRegistration.h"
+#include "exitCallbacks.h"
+#include "hostVersions.h"
+#include "libraryEntry.h"
+#include "libraryTesting.h"
+#include "tCppEnglishStringPack.h"
+#include "testing/hostVersionTesting.h"
+#include "testing/plixTesting.h"
+#include "zynvexauVersion.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace nZYNVEXA100;
+using nZYNKESH100::tClass;
+using nZYNKESH100::tObject;
+
+namespace {
+
+const char kClassName[] = "nZYNVEXA100::tCppEnglishStringPack";
+
+std::string captured() {
+    char buffer[4096];
+    plixTesting::stopOutputCapture(buffer, sizeof buffer);
+    return buffer;
+}
+
+void resetHostVersions() {
+    nZYNVORN100::testing::overrideVersion(0);
+    nZYNQUELM100::testing::overrideVersion(0);
+    nZYNKESH100::testing::overrideVersion(0);
+    plixTesting::overrideVersion(0);
+}
+
+// Every test starts and ends with the library as the loader leaves it
+// before the first attach.
+struct Lifecycle : ::testing::Test {
+    long liveAtStart = 0;
+    void SetUp() override {
+        nZYNVEXA100::testing::resetLoadState();
+        liveAtStart = plixTesting::liveBlockCount();
+    }
+    void TearDown() override {
+        plixTesting::clearAllocationFaults();
+        resetHostVersions();
+        if (phase0Succeeded != 0) libraryEntryPoint(kProcessDetach);
+        EXPECT_EQ(pendingExitCallbackCount(), 0);
+        EXPECT_EQ(nZYNKESH100::findClass(kClassName), nullptr);
+        nZYNVEXA100::testing::resetLoadState();
+    }
+};
+
+// --- exit callbacks ---
+
+std::vector<char> callOrder;
+void callbackA() { callOrder.push_back('A'); }
+void callbackB() { callOrder.push_back('B'); }
+
+TEST_F(Lifecycle, ExitCallbacksRunNewestFirstAndFreeTheirNodes) {
+    callOrder.clear();
+    EXPECT_EQ(registerExitCallback(callbackA), 0);
+    EXPECT_EQ(registerExitCallback(callbackB), 0);
+    EXPECT_EQ(plixTesting::liveBlockCount(), liveAtStart + 2);
+    EXPECT_EQ(newestExitCallback(), &callbackB);
+    runExitCallbacks();
+    EXPECT_EQ(callOrder, (std::vector<char>{'B', 'A'}));
+    EXPECT_EQ(newestExitCallback(), nullptr);
+    EXPECT_EQ(plixTesting::liveBlockCount(), liveAtStart);
+
+    unsigned long deletions = plixTesting::deletionCount();
+    runExitCallbacks();  // an empty list calls and frees nothing
+    EXPECT_EQ(callOrder.size(), 2u);
+    EXPECT_EQ(plixTesting::deletionCount(), deletions);
+}
+
+TEST_F(Lifecycle, AnExitCallbackWithoutANodeIsLost) {
+    callOrder.clear();
+    plixTesting::failAllocationAfter(1);
+    EXPECT_EQ(registerExitCallback(callbackA), 1);
+    EXPECT_EQ(pendingExitCallbackCount(), 0);
+    runExitCallbacks();
+    EXPECT_TRUE(callOrder.empty());
+}
+
+// --- class registration ---
+
+TEST_F(Lifecycle, StaticGetClassIgnoresTheStatus) {
+    long status = -1;
+    tClass named = tCppEnglishStringPack::staticGetClass(status);
+    EXPECT_EQ(named.getImplementation(), &tCppEnglishStringPack::___myClassImplementation);
+    EXPECT_EQ(named.getLibrary(), nullptr);
+    EXPECT_EQ(status, -1);
+}
+
+TEST_F(Lifecycle, GetClassDescribesAnUndescribedPackOnceTheStatusAllows) {
+    tCppEnglishStringPack pack;
+    long status = -1;
+    EXPECT_EQ(pack.getClass(status).getImplementation(), nullptr);
+    EXPECT_EQ(pack.getTObjectClass(status).getImplementation(), nullptr);
+    status = 0;
+    for (int i = 0; i < 2; ++i) {
+        tClass named = pack.getClass(status);
+        EXPECT_EQ(named.getImplementation(), &tCppEnglishStringPack::___myClassImplementation);
+        EXPECT_EQ(named.getLibrary(), nullptr);
+        EXPECT_EQ(status, 0);
+    }
+}
+
+TEST_F(Lifecycle, GetClassCopiesTakeAReferenceOnTheLibrary) {
+    nZYNKESH100::tLibrary library("zynvexau");
+    tCppEnglishStringPack pack;
+    long status = 0;
+    pack.getTObjectClass(status) = tClass(nullptr, &library);
+    long before = library.getReferenceCount();
+    {
+        tClass named = pack.getClass(status);
+        EXPECT_EQ(named.getLibrary(), &library);
+        EXPECT_EQ(library.getReferenceCount(), before + 1);
+    }
+    EXPECT_EQ(library.getReferenceCount(), before);
+    pack.getTObjectClass(status) = tClass();
+}
+
+TEST_F(Lifecycle, CreateStringPackHonoursTheStatusAndTheAllocator) {
+    long status = -1;
+    unsigned long attempts = plixTesting::allocationAttemptCount();
+    EXPECT_EQ(createStringPack(status), nullptr);
+    EXPECT_EQ(plixTesting::allocationAttemptCount(), attempts);
+
+    status = 0;
+    plixTesting::failAllocationAfter(1);
+    EXPECT_EQ(createStringPack(status), nullptr);
+    EXPECT_EQ(status, kPlixStatusOutOfMemory);  // put there by the allocator
+    EXPECT_EQ(plixTesting::liveBlockCount(), liveAtStart);
+
+    status = 0;
+    tObject* object = createStringPack(status);
+    ASSERT_NE(object, nullptr);
+    auto* pack = static_cast<tCppEnglishStringPack*>(object->___CPPKRLDynamicCast(&tCppEnglishStringPack::___classID));
+    ASSERT_NE(pack, nullptr);
+    EXPECT_NE(pack->getRegisteredTable(2), nullptr);
+    EXPECT_TRUE(plixTesting::isLiveBlock(pack));
+
+    unsigned long deletions = plixTesting::deletionCount();
+    status = -1;
+    destroyStringPack(object, status);
+    EXPECT_TRUE(plixTesting::isLiveBlock(pack));
+    status = 0;
+    destroyStringPack(nullptr, status);
+    destroyStringPack(object, status);
+    EXPECT_FALSE(plixTesting::isLiveBlock(pack));
+    EXPECT_EQ(plixTesting::deletionCount(), deletions + 4);  // the pack and its three indexes
+    EXPECT_EQ(plixTesting::liveBlockCount(), liveAtStart);
+}
+
+TEST_F(Lifecycle, RemovingTheRegistrationTwiceDestroysTheRecordOnce) {
+    EXPECT_EQ(initializeClassRegistration(), 0);
+    EXPECT_EQ(nZYNKESH100::findClass(kClassName), &tCppEnglishStringPack::___myClassImplementation);
+    EXPECT_STREQ(tCppEnglishStringPack::___myClassImplementation.getName(), kClassName);
+    EXPECT_EQ(tCppEnglishStringPack::___myClassImplementation.getClassID(), &tCppEnglishStringPack::___classID);
+    EXPECT_EQ(plixTesting::liveBlockCount(), liveAtStart + 2);  // the record's name, the callback node
+    removeClassRegistration();
+    unsigned long deletions = plixTesting::deletionCount();
+    removeClassRegistration();
+    EXPECT_EQ(plixTesting::deletionCount(), deletions);
+    EXPECT_EQ(nZYNKESH100::findClass(kClassName), nullptr);
+    // The callback's node is still queued; running it finds the flag set.
+    runExitCallbacks();
+    EXPECT_EQ(plixTesting::deletionCount(), deletions + 1);
+    EXPECT_EQ(plixTesting::liveBlockCount(), liveAtStart);
+}
+
+// --- versions ---
+
+TEST_F(Lifecycle, VersionFunctionsIgnoreTheStatus) {
+    long status = -1;
+    EXPECT_EQ(getCurrentVersion(status).getPacked(), 0x0100C000u);
+    EXPECT_EQ(getOldestCompatibleVersion(status).getPacked(), 0x0100C000u);
+    EXPECT_EQ(status, -1);
+}
+
+TEST_F(Lifecycle, CompareVersionTestsInOrderAndUnsigned) {
+    struct Case {
+        uint32_t upper, lower;
+        long start, expected;
+    } cases[] = {
+        {0x0100C000u, 0x0100C000u, 0, 0},
+        {0x01000000u, 0x01008000u, 0, -50000},  // empty, and below: empty wins
+        {0x0100BFFFu, 0x0100BFFFu, 0, -50253},
+        {0x0100BFFFu, 0x01000000u, 0, -50253},
+        {0x0101C000u, 0x0100C001u, 0, -50252},
+        {0x80000000u, 0x7FFFFFFFu, 0, -50252},
+        {0x0101C000u, 0x01000000u, 3, 3},
+        {0x0100BFFFu, 0x01000000u, 3, -50253},
+        {0x0100BFFFu, 0x01000000u, -7, -7},
+        {0x01000000u, 0x01008000u, -7, -7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.upper);
+        long status = c.start;
+        plixTesting::startOutputCapture();
+        compareVersion(tSSVersion(c.upper), tSSVersion(c.lower), status, "caller");
+        std::string output = captured();
+        EXPECT_EQ(status, c.expected);
+        EXPECT_EQ(output.empty(), c.expected >= 0 || c.start < 0);
+    }
+}
+
+TEST_F(Lifecycle, CompareVersionMessagesNameTheRanges) {
+    long status = 0;
+    plixTesting::startOutputCapture();
+    compareVersion(tSSVersion(0x0101C000u), tSSVersion(0x0100C001u), status, "zynfoo");
+    EXPECT_EQ(captured(),
+              "[zynvexau] version check failed.  Component zynfoo desires the range 1.0.0f1 - 1.0.1f0 however the "
+              "installed range is 1.0.0f0 - 1.0.0f0\n");
+    status = 0;
+    plixTesting::startOutputCapture();
+    compareVersion(tSSVersion(0x0101C000u), tSSVersion(0x0100C001u), status, nullptr);
+    EXPECT_EQ(captured(),
+              "[zynvexau] version check failed.  The calling component desires the range 1.0.0f1 - 1.0.1f0 however "
+              "the installed range is 1.0.0f0 - 1.0.0f0\n");
+}
+
+TEST_F(Lifecycle, HostChecksStopAtTheFirstFailure) {
+    struct Case {
+        const char* host;
+        void (*override)(unsigned long);
+        unsigned long version;
+        const char* message;
+    } cases[] = {
+        {"zynvornu", nZYNVORN100::testing::overrideVersion, 0x01004D00u,
+         "[zynvexau] version check with zynvorn failed with status = -50252\n"},
+        {"zynquelmu", nZYNQUELM100::testing::overrideVersion, 0x0100C001u,
+         "[zynvexau] version check with zynquelm failed with status = -50253\n"},
+        {"zynkeshu", nZYNKESH100::testing::overrideVersion, 0x0100C000u,
+         "[zynvexau] version check with zynkesh failed with status = -50252\n"},
+        {"ZYNPLIXU", plixTesting::overrideVersion, 0x01628011u,
+         "[zynvexau] version check with ZYN-PLIX failed.  This component desires the range 1.6.2b7 - 1.6.2b16 "
+         "however the installed ZYN-PLIX supported the range 1.6.2b17 - 1.6.2b17\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.host);
+        c.override(c.version);
+        long status = 0;
+        plixTesting::startOutputCapture();
+        checkHostVersions(status);
+        std::string output = captured();
+        resetHostVersions();
+        EXPECT_LT(status, 0);
+        // The host's own message may come first; ours ends the output, and
+        // no later host was asked (it would have printed nothing anyway, so
+        // the exact tail is what tells).
+        ASSERT_GE(output.size(), std::string(c.message).size());
+        EXPECT_EQ(output.substr(output.size() - std::string(c.message).size()), c.message);
+    }
+    long status = 0;
+    plixTesting::startOutputCapture();
+    checkHostVersions(status);
+    EXPECT_EQ(captured(), "");
+    EXPECT_EQ(status, 0);
+}
+
+TEST_F(Lifecycle, AFrameworkFailureLeavesLaterHostsUnasked) {
+    // Both the framework and the broker out of range: only the framework's
+    // failure is reported.
+    nZYNQUELM100::testing::overrideVersion(0x01000000u);
+    nZYNKESH100::testing::overrideVersion(0x01000000u);
+    long status = 0;
+    plixTesting::startOutputCapture();
+    checkHostVersions(status);
+    std::string output = captured();
+    EXPECT_NE(output.find("version check with zynquelm failed"), std::string::npos);
+    EXPECT_EQ(output.find("zynkesh"), std::string::npos);
+    EXPECT_EQ(output.find("[zynkeshu]"), std::string::npos);
+}
+
+// --- load and unload ---
+
+TEST_F(Lifecycle, AttachRegistersTheClassAndDetachUndoesEverything) {
+    ASSERT_EQ(libraryEntryPoint(kProcessAttach), 1);
+    EXPECT_EQ(phase0Succeeded, 1);
+    EXPECT_EQ(phase2Succeeded, 1);
+    EXPECT_EQ(staticInitCount, 1);
+    EXPECT_EQ(staticsInitialized, 1);
+    EXPECT_EQ(pendingExitCallbackCount(), 2);
+    EXPECT_NE(newestExitCallback(), &removeClassRegistration);  // the count's callback is the head
+
+    long status = 0;
+    tObject* object = nZYNKESH100::createObject(kClassName, status);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(object->getClass(status).getImplementation(), &tCppEnglishStringPack::___myClassImplementation);
+    nZYNKESH100::destroyObject(object, status);
+    EXPECT_EQ(status, 0);
+
+    EXPECT_EQ(libraryEntryPoint(kThreadAttach), 1);
+    EXPECT_EQ(libraryEntryPoint(kThreadDetach), 1);
+    EXPECT_EQ(libraryEntryPoint(4), 1);
+    EXPECT_EQ(staticInitCount, 1);
+
+    EXPECT_EQ(libraryEntryPoint(kProcessDetach), 1);
+    EXPECT_EQ(staticInitCount, 0);
+    EXPECT_EQ(pendingExitCallbackCount(), 0);
+    EXPECT_TRUE(classRegistrationRemoved());
+    EXPECT_EQ(nZYNKESH100::createObject(kClassName, status), nullptr);
+    EXPECT_EQ(plixTesting::liveBlockCount(), liveAtStart);
+    phase0Succeeded = 0;  // detached: nothing for TearDown to do
+}
+
+TEST_F(Lifecycle, ARefusedHostUndoesTheInitialisation) {
+    nZYNKESH100::testing::overrideVersion(0x01020000u);
+    plixTesting::startOutputCapture();
+    EXPECT_EQ(libraryEntryPoint(kProcessAttach), 0);
+    std::string output = captured();
+    EXPECT_NE(output.find("[zynvexau] version check with zynkesh failed with status = -50253\n"), std::string::npos);
+    EXPECT_EQ(phase0Succeeded, 0);
+    EXPECT_EQ(phase2Succeeded, 0);
+    EXPECT_EQ(staticInitCount, 0);
+    EXPECT_EQ(pendingExitCallbackCount(), 0);
+    EXPECT_TRUE(classRegistrationRemoved());
+    EXPECT_EQ(plixTesting::liveBlockCount(), liveAtStart);
+    // A detach after the refused attach runs nothing.
+    unsigned long attempts = plixTesting::allocationAttemptCount();
+    unsigned long deletions = plixTesting::deletionCount();
+    EXPECT_EQ(libraryEntryPoint(kProcessDetach), 1);
+    EXPECT_EQ(plixTesting::allocationAttemptCount(), attempts);
+    EXPECT_EQ(plixTesting::deletionCount(), deletions);
+}
+
+TEST_F(Lifecycle, APlatformWarningPassesOutAndTheLoadGoesOn) {
+    plixTesting::setCompareWarning(6);
+    long status = 0;
+    plixTesting::startOutputCapture();
+    checkHostVersions(status);
+    EXPECT_EQ(captured(), "");
+    EXPECT_EQ(status, 6);
+    EXPECT_EQ(dispatchLibraryPhase(0), 6);
+    EXPECT_EQ(staticInitCount, 1);
+    plixTesting::setCompareWarning(0);
+    EXPECT_EQ(dispatchLibraryPhase(1), 0);
+    EXPECT_EQ(staticInitCount, 0);
+}
+
+TEST_F(Lifecycle, NestedInitialisationOnlyCounts) {
+    initializeStatics();
+    EXPECT_EQ(staticInitCount, 1);
+    EXPECT_EQ(pendingExitCallbackCount(), 2);
+    initializeStatics();
+    EXPECT_EQ(staticInitCount, 2);
+    EXPECT_EQ(pendingExitCallbackCount(), 2);
+    terminateStatics();
+    EXPECT_EQ(staticInitCount, 1);
+    EXPECT_EQ(pendingExitCallbackCount(), 2);
+    EXPECT_NE(nZYNKESH100::findClass(kClassName), nullptr);
+    terminateStatics();
+    EXPECT_EQ(staticInitCount, 0);
+    EXPECT_EQ(pendingExitCallbackCount(), 0);
+    EXPECT_EQ(nZYNKESH100::findClass(kClassName), nullptr);
+}
+
+TEST_F(Lifecycle, PhasesOtherThanZeroAndOneDoNothing) {
+    unsigned long attempts = plixTesting::allocationAttemptCount();
+    for (int32_t phase : {2, 3, 4, 5, 6, -1}) EXPECT_EQ(dispatchLibraryPhase(phase), 0);
+    EXPECT_EQ(plixTesting::allocationAttemptCount(), attempts);
+    EXPECT_EQ(staticInitCount, 0);
+}
+
+}  // namespace
