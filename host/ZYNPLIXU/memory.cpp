@@ -21,12 +21,16 @@ std::mutex& registryMutex() {
     return mutex;
 }
 
+
 // The live blocks, so that a double or foreign free is caught instead of
-// corrupting the heap. Never destroyed: blocks may be returned at exit.
-std::unordered_set<const void*>& liveBlocks() {
-    static auto* blocks = new std::unordered_set<const void*>();
-    return *blocks;
-}
+// corrupting the heap. Once the registry has ended (the library unloads or
+// the process exits) blocks are still returned, unchecked.
+struct tLiveBlocks {
+    std::unordered_set<const void*> blocks;
+    bool ended = false;
+    ~tLiveBlocks() { ended = true; }
+};
+tLiveBlocks liveBlockRegistry;
 
 std::atomic<unsigned long> failCountdown{0};
 std::atomic<bool> failAll{false};
@@ -69,7 +73,7 @@ void* _memNewUsingCRT(unsigned long size, tMemAllocationFlags, long* status) {
     if (block != nullptr) {
         std::lock_guard<std::mutex> lock(registryMutex());
         try {
-            liveBlocks().insert(block);
+            if (!liveBlockRegistry.ended) liveBlockRegistry.blocks.insert(block);
         } catch (const std::bad_alloc&) {
             rawFree(block);
             block = nullptr;
@@ -88,7 +92,7 @@ void _memDelete(void* block) {
     if (block == nullptr) return;
     {
         std::lock_guard<std::mutex> lock(registryMutex());
-        if (liveBlocks().erase(block) == 0) {
+        if (!liveBlockRegistry.ended && liveBlockRegistry.blocks.erase(block) == 0) {
             invalidDeletions.fetch_add(1, std::memory_order_relaxed);
             return;
         }
@@ -113,7 +117,7 @@ unsigned long allocationAttemptCount() { return attempts.load(); }
 unsigned long invalidDeletionCount() { return invalidDeletions.load(); }
 bool isLiveBlock(const void* block) {
     std::lock_guard<std::mutex> lock(registryMutex());
-    return liveBlocks().count(block) != 0;
+    return liveBlockRegistry.blocks.count(block) != 0;
 }
 
 }  // namespace plixTesting

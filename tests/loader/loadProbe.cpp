@@ -1,0 +1,94 @@
+// Loads the string pack library the way a program of the driver does, from
+// a folder that holds it with its four hosts, and reports what the loader
+// and the broker then do. It links none of the libraries, so the ones it
+// loads are the ones in that folder.
+//
+//   loadProbe FOLDER    exit 0 when the outcome matches what the folder's
+//                       hosts call for (see below), 1 otherwise
+//
+// Lines on standard output: "load: accepted" or "load: refused",
+// "create: yes" or "create: no", "after unload: create: no",
+// "live blocks after unload: N".
+#include <cstdio>
+#include <string>
+
+#if defined(_WIN32)
+#include <windows.h>
+typedef HMODULE tModule;
+static tModule openLibrary(const std::string& path) {
+    return LoadLibraryExA(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+}
+static void* symbol(tModule module, const char* name) {
+    return reinterpret_cast<void*>(GetProcAddress(module, name));
+}
+static void closeLibrary(tModule module) { FreeLibrary(module); }
+static const char* kPrefix = "";
+static const char* kSuffix = ".dll";
+#else
+#include <dlfcn.h>
+typedef void* tModule;
+static tModule openLibrary(const std::string& path) { return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL); }
+static void* symbol(tModule module, const char* name) { return dlsym(module, name); }
+static void closeLibrary(tModule module) { dlclose(module); }
+static const char* kPrefix = "lib";
+static const char* kSuffix = ".so";
+#endif
+
+namespace {
+
+struct tObject;
+typedef tObject* (*tCreateObject)(const char*, long&);
+typedef void (*tDestroyObject)(tObject*, long&);
+typedef long (*tLiveBlockCount)();
+
+const char kClassName[] = "nZYNVEXA100::tCppEnglishStringPack";
+
+std::string library(const std::string& folder, const char* name) {
+    return folder + "/" + kPrefix + name + kSuffix;
+}
+
+// Creates and destroys one string pack by name; whether it could.
+bool createOne(tCreateObject create, tDestroyObject destroy) {
+    long status = 0;
+    tObject* object = create(kClassName, status);
+    if (object == nullptr) return false;
+    destroy(object, status);
+    return status == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: loadProbe FOLDER\n");
+        return 2;
+    }
+    std::string folder = argv[1];
+    // The platform library and the broker are held throughout, so that
+    // they can still be asked after the string pack library is gone.
+    tModule platform = openLibrary(library(folder, "ZYNPLIXU"));
+    tModule broker = openLibrary(library(folder, "zynkeshu"));
+    if (platform == nullptr || broker == nullptr) {
+        std::fprintf(stderr, "loadProbe: cannot load the hosts from %s\n", folder.c_str());
+        return 1;
+    }
+    auto create = reinterpret_cast<tCreateObject>(symbol(broker, "_ZN11nZYNKESH10012createObjectEPKcRl"));
+    auto destroy = reinterpret_cast<tDestroyObject>(symbol(broker, "_ZN11nZYNKESH10013destroyObjectEPNS_7tObjectERl"));
+    auto live = reinterpret_cast<tLiveBlockCount>(symbol(platform, "_ZN11plixTesting14liveBlockCountEv"));
+    if (create == nullptr || destroy == nullptr || live == nullptr) {
+        std::fprintf(stderr, "loadProbe: the hosts lack the broker or accounting functions\n");
+        return 1;
+    }
+    long liveBefore = live();
+
+    tModule pack = openLibrary(library(folder, "zynvexau"));
+    std::printf("load: %s\n", pack != nullptr ? "accepted" : "refused");
+    std::printf("create: %s\n", createOne(create, destroy) ? "yes" : "no");
+    if (pack != nullptr) closeLibrary(pack);
+    std::printf("after unload: create: %s\n", createOne(create, destroy) ? "yes" : "no");
+    std::printf("live blocks after unload: %ld\n", live() - liveBefore);
+    std::fflush(stdout);
+    closeLibrary(broker);
+    closeLibrary(platform);
+    return 0;
+}
