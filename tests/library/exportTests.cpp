@@ -1,0 +1,278 @@
+// The plain exports of the shared library, called as any program in the
+// process calls them: value names by attribute and value, attribute IDs by
+// enum type name, and the listing functions over the same data.
+#include <zynvexau/enumLookup.h>
+
+#include "testing/plixTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <climits>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct tRow {
+    int32_t value;
+    const char* name;
+};
+
+struct tAttribute {
+    int32_t id;
+    std::vector<tRow> rows;
+};
+
+// The catalogue as the listing functions give it.
+const std::vector<tAttribute>& listedCatalogue() {
+    static const std::vector<tAttribute> catalogue = [] {
+        std::vector<tAttribute> result;
+        for (int32_t i = 0; i < GetVexaEnumAttributeCount(); ++i) {
+            tAttribute attribute{GetVexaEnumAttributeAt(i), {}};
+            for (int32_t k = 0; k < GetVexaEnumValueCount(attribute.id); ++k) {
+                tRow row{0, nullptr};
+                row.name = GetVexaEnumValueAt(attribute.id, k, &row.value);
+                attribute.rows.push_back(row);
+            }
+            result.push_back(attribute);
+        }
+        return result;
+    }();
+    return catalogue;
+}
+
+// Every value that some attribute holds, and a few that none does.
+std::set<int32_t> probeValues() {
+    std::set<int32_t> values = {INT32_MIN, -1, 0, 8, 99, 700, 999, 1001, 10036, 12484, INT32_MAX};
+    for (const tAttribute& attribute : listedCatalogue())
+        for (const tRow& row : attribute.rows) values.insert(row.value);
+    return values;
+}
+
+const int32_t kAttributesWithoutTable[] = {0, 17, 79, 81, 8591, -1, INT32_MIN, INT32_MAX, 80 + 65536, 80 - 65536};
+
+TEST(GetVexaEnumValueName, NamesAtTheEdges) {
+    struct tCase {
+        int32_t attributeID;
+        int32_t value;
+        const char* name;  // null: no row
+    };
+    const tCase cases[] = {
+        {4244, 10348, "AIVoltageUnitsVolts"},
+        {6391, 10348, "ScalePreScaledUnitsVolts"},
+        {4244, 10066, nullptr},
+        {100, 10066, "AICouplingGround"},
+        {546, 0, "InternalMaxTimebase"},
+        {80, 10279, "RightJustified"},
+        {80, 10209, "LeftJustified"},
+        {8590, 10304, "Ticks"},
+        {8590, 10286, "SampleClockPeriods"},
+        {5988, 10109, "Bits"},
+        {1333, 0, ""},
+        {1333, 1, ""},
+        {1333, 2, nullptr},
+        {8566, 1000, "HardwareError"},
+        {8566, 700, nullptr},
+        {4884, 10195, "HighResolution"},
+        {4884, 10465, nullptr},
+        {6484, 10465, "HighResolution"},
+        {6484, 10195, nullptr},
+        {6271, 10100, "ChannelTypeAI"},
+    };
+    for (const tCase& c : cases) {
+        const char* name = GetVexaEnumValueName(c.attributeID, c.value);
+        if (c.name == nullptr) {
+            EXPECT_EQ(nullptr, name) << c.attributeID << "/" << c.value;
+        } else {
+            EXPECT_STREQ(c.name, name) << c.attributeID << "/" << c.value;
+        }
+    }
+}
+
+TEST(GetVexaEnumValueName, OneRowTableAnswersOneValueOnly) {
+    for (int32_t value : probeValues()) {
+        const char* name = GetVexaEnumValueName(5988, value);
+        if (value == 10109) {
+            EXPECT_STREQ("Bits", name);
+        } else {
+            EXPECT_EQ(nullptr, name) << value;
+        }
+    }
+}
+
+TEST(GetVexaEnumValueName, AttributesWithoutATableAnswerNoValue) {
+    std::set<int32_t> values = probeValues();
+    for (int32_t id : kAttributesWithoutTable)
+        for (int32_t value : values)
+            if (GetVexaEnumValueName(id, value) != nullptr) ADD_FAILURE() << id << "/" << value << " answered";
+}
+
+TEST(GetVexaEnumValueName, EachAttributeAnswersItsOwnValuesAndNoOthers) {
+    std::set<int32_t> values = probeValues();
+    for (const tAttribute& attribute : listedCatalogue()) {
+        std::set<int32_t> own;
+        for (const tRow& row : attribute.rows) own.insert(row.value);
+        for (int32_t value : values) {
+            const char* name = GetVexaEnumValueName(attribute.id, value);
+            if ((name != nullptr) != (own.count(value) != 0))
+                ADD_FAILURE() << attribute.id << "/" << value << (name ? " answered" : " did not answer");
+        }
+    }
+}
+
+TEST(GetVexaEnumValueName, ReturnsTheStoredTextItself) {
+    const char* first = GetVexaEnumValueName(4244, 10348);
+    ASSERT_NE(nullptr, first);
+    std::string copy(first);
+    for (int i = 0; i < 3; ++i) {
+        GetVexaEnumValueName(6391, 10348);
+        EXPECT_EQ(first, GetVexaEnumValueName(4244, 10348));
+    }
+    EXPECT_EQ(first, GetVexaEnumValueAt(4244, 0, nullptr));
+    EXPECT_EQ(copy, first);
+    // The same for every row: repeated calls give the same address.
+    for (const tAttribute& attribute : listedCatalogue())
+        for (const tRow& row : attribute.rows)
+            EXPECT_EQ(GetVexaEnumValueName(attribute.id, row.value), GetVexaEnumValueName(attribute.id, row.value));
+}
+
+TEST(EnumListing, AgreesWithGetVexaEnumValueName) {
+    ASSERT_EQ(305, GetVexaEnumAttributeCount());
+    const std::vector<tAttribute>& catalogue = listedCatalogue();
+    ASSERT_EQ(305u, catalogue.size());
+    EXPECT_EQ(80, catalogue.front().id);
+    EXPECT_EQ(8590, catalogue.back().id);
+    std::size_t rows = 0;
+    for (std::size_t i = 0; i < catalogue.size(); ++i) {
+        const tAttribute& attribute = catalogue[i];
+        if (i > 0) {
+            EXPECT_LT(catalogue[i - 1].id, attribute.id);
+        }
+        ASSERT_GE(attribute.rows.size(), 1u) << attribute.id;
+        ASSERT_LE(attribute.rows.size(), 10u) << attribute.id;
+        rows += attribute.rows.size();
+        for (std::size_t k = 0; k < attribute.rows.size(); ++k) {
+            const tRow& row = attribute.rows[k];
+            ASSERT_NE(nullptr, row.name) << attribute.id << " row " << k;
+            EXPECT_EQ(row.name, GetVexaEnumValueName(attribute.id, row.value)) << attribute.id << " row " << k;
+            EXPECT_EQ(row.name, GetVexaEnumValueAt(attribute.id, static_cast<int32_t>(k), nullptr));
+        }
+        int32_t untouched = 12345;
+        int32_t count = static_cast<int32_t>(attribute.rows.size());
+        EXPECT_EQ(nullptr, GetVexaEnumValueAt(attribute.id, count, &untouched)) << attribute.id;
+        EXPECT_EQ(nullptr, GetVexaEnumValueAt(attribute.id, -1, &untouched)) << attribute.id;
+        EXPECT_EQ(12345, untouched);
+    }
+    EXPECT_EQ(890u, rows);
+
+    for (int32_t index : {-1, 305, INT32_MAX, INT32_MIN}) EXPECT_EQ(0, GetVexaEnumAttributeAt(index)) << index;
+    for (int32_t id : kAttributesWithoutTable) {
+        EXPECT_EQ(0, GetVexaEnumValueCount(id)) << id;
+        EXPECT_EQ(nullptr, GetVexaEnumValueAt(id, 0, nullptr)) << id;
+        EXPECT_EQ(nullptr, GetVexaEnumTypeName(id)) << id;
+    }
+}
+
+TEST(GetVexaAttributeIDFromEnumType, KnownPairs) {
+    const std::pair<const char*, int32_t> cases[] = {
+        {"VordaChannelType", 6271},
+        {"VordaAIVoltageUnits", 4244},
+        {"VordaAICoupling", 100},
+        {"VordaCIPeriodMeasurementMethod", 6444},
+        {"VordaScalePreScaledUnitsPrefix", 6390},
+        {"VordaScalePreScaledUnits", 6391},
+        {"VordaWriteRegenerationMode", 5203},
+        {"VordaAIExcitationVoltageOrCurrent", 6134},
+        {"VordaAIExcitationDCOrAC", 6139},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.second, GetVexaAttributeIDFromEnumType(c.first)) << c.first;
+}
+
+TEST(GetVexaAttributeIDFromEnumType, NamesThatMatchNothing) {
+    const char* const misses[] = {
+        "VordaScalePreScaledUnitsPref",
+        "vordachanneltype",
+        "VORDACHANNELTYPE",
+        "VordaChannelType ",
+        " VordaChannelType",
+        "VordaChannelType\t",
+        "VordaChanneltype",
+        "ChannelType",
+        "Vorda",
+        "",
+        "VordaChannelTypeX",
+        "CZynVordaChannel.Type",
+    };
+    for (const char* miss : misses) EXPECT_EQ(0, GetVexaAttributeIDFromEnumType(miss)) << "'" << miss << "'";
+    EXPECT_EQ(0, GetVexaAttributeIDFromEnumType(nullptr));
+}
+
+TEST(GetVexaAttributeIDFromEnumType, EveryTypeNameMapsBackAndNoVariantDoes) {
+    std::set<std::string> names;
+    std::vector<std::pair<std::string, int32_t>> types;
+    for (const tAttribute& attribute : listedCatalogue()) {
+        const char* type = GetVexaEnumTypeName(attribute.id);
+        if (type == nullptr) continue;
+        EXPECT_TRUE(names.insert(type).second) << type;
+        EXPECT_EQ(0, std::string(type).compare(0, 5, "Vorda")) << type;
+        types.emplace_back(type, attribute.id);
+    }
+    ASSERT_EQ(94u, types.size());
+    for (const auto& type : types) {
+        // Copies, so that the lookup has to compare the texts.
+        std::string name = type.first;
+        EXPECT_EQ(type.second, GetVexaAttributeIDFromEnumType(name.c_str())) << name;
+        EXPECT_NE(0, GetVexaEnumValueCount(type.second)) << name;
+        EXPECT_NE(nullptr, GetVexaEnumValueAt(type.second, 0, nullptr)) << name;
+
+        for (std::size_t length = 0; length < name.size(); ++length) {
+            std::string prefix = name.substr(0, length);
+            if (names.count(prefix) == 0) {
+                EXPECT_EQ(0, GetVexaAttributeIDFromEnumType(prefix.c_str())) << prefix;
+            }
+        }
+        std::string longer = name + "s";
+        if (names.count(longer) == 0) {
+            EXPECT_EQ(0, GetVexaAttributeIDFromEnumType(longer.c_str())) << longer;
+        }
+        EXPECT_EQ(0, GetVexaAttributeIDFromEnumType((name + " ").c_str())) << name;
+        std::string flipped = name;
+        char& last = flipped.back();
+        last = std::isupper(static_cast<unsigned char>(last)) ? static_cast<char>(std::tolower(last))
+                                                              : static_cast<char>(std::toupper(last));
+        EXPECT_EQ(0, GetVexaAttributeIDFromEnumType(flipped.c_str())) << flipped;
+    }
+}
+
+TEST(PlainExports, AllocateNothing) {
+    const std::vector<tAttribute>& catalogue = listedCatalogue();
+    std::set<int32_t> values = probeValues();
+    std::vector<std::string> types;
+    for (const tAttribute& attribute : catalogue)
+        if (const char* type = GetVexaEnumTypeName(attribute.id)) types.push_back(type);
+
+    unsigned long attempts = plixTesting::allocationAttemptCount();
+    long live = plixTesting::liveBlockCount();
+    std::size_t answered = 0;
+    for (const tAttribute& attribute : catalogue) {
+        for (int32_t value : values) answered += GetVexaEnumValueName(attribute.id, value) != nullptr;
+        GetVexaEnumValueCount(attribute.id);
+        GetVexaEnumValueAt(attribute.id, 0, nullptr);
+        GetVexaEnumTypeName(attribute.id);
+    }
+    for (int32_t id : kAttributesWithoutTable)
+        for (int32_t value : values) answered += GetVexaEnumValueName(id, value) != nullptr;
+    int32_t found = 0;
+    for (const std::string& type : types) found += GetVexaAttributeIDFromEnumType(type.c_str()) != 0;
+    GetVexaAttributeIDFromEnumType("VordaNoSuchType");
+    GetVexaAttributeIDFromEnumType(nullptr);
+    EXPECT_EQ(attempts, plixTesting::allocationAttemptCount());
+    EXPECT_EQ(live, plixTesting::liveBlockCount());
+    EXPECT_EQ(890u, answered);
+    EXPECT_EQ(94, found);
+}
+
+}  // namespace
