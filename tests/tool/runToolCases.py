@@ -1,0 +1,250 @@
+#!/usr/bin/env python3
+"""Runs vexa over a table of command lines and compares stdout, stderr and
+the exit status with what each line must give.
+
+    runToolCases.py --vexa PATH [--emulator PROGRAM]
+
+Exit status 0 answers on stdout and says nothing on stderr; 1 (nothing
+matches) and 2 (usage error) print nothing on stdout and exactly one line on
+stderr."""
+
+import argparse
+import concurrent.futures
+import os
+import re
+import subprocess
+import sys
+
+HELP = re.compile  # a pattern for stdout rather than the exact text
+
+VOLTAGE_UNITS = "10348\tAIVoltageUnitsVolts\n10065\tAIVoltageUnitsFromCustomScale\n"
+VERSION = re.compile(r"zynvexau 1\.0\.0f0\n"
+                     r"zynvornu \d+\.\d+\.\d+[dabf]\d+\n"
+                     r"zynquelmu \d+\.\d+\.\d+[dabf]\d+\n"
+                     r"zynkeshu \d+\.\d+\.\d+[dabf]\d+\n"
+                     r"ZYNPLIXU \d+\.\d+\.\d+[dabf]\d+\n")
+
+# (arguments, exit status, stdout); arguments are str or bytes.
+CASES = [
+    # Enumerated value names: through the framework, by attribute.
+    (["enum", "4244", "10348"], 0, "AIVoltageUnitsVolts\n"),
+    (["enum", "6391", "10348"], 0, "ScalePreScaledUnitsVolts\n"),
+    (["enum", "546", "0"], 0, "InternalMaxTimebase\n"),
+    (["enum", "80", "10279"], 0, "RightJustified\n"),
+    (["enum", "8590", "10304"], 0, "Ticks\n"),
+    (["enum", "5988", "10109"], 0, "Bits\n"),
+    (["enum", "0000004244", "010348"], 0, "AIVoltageUnitsVolts\n"),
+    (["enum", "1333", "0"], 0, "\n"),
+    (["enum", "1333", "1"], 0, "\n"),
+    (["enum", "6323", "200"], 0, "\n"),
+    (["enum", "6339", "1"], 0, "\n"),
+    (["enum", "4244", "10066"], 1, ""),
+    (["enum", "4244", "0"], 1, ""),
+    (["enum", "5988", "10110"], 1, ""),
+    (["enum", "0", "0"], 1, ""),
+    (["enum", "81", "10348"], 1, ""),
+    (["enum", "-1", "-1"], 1, ""),
+    (["enum", "2147483647", "-2147483648"], 1, ""),
+    (["enum", "-2147483648", "2147483647"], 1, ""),
+    # Whole tables, in stored order.
+    (["enum", "4244"], 0, VOLTAGE_UNITS),
+    (["enum", "80"], 0, "10279\tRightJustified\n10209\tLeftJustified\n"),
+    (["enum", "5988"], 0, "10109\tBits\n"),
+    (["enum", "1333"], 0, "0\t\n1\t\n"),
+    (["enum", "6323"], 0, "1\t\n200\t\n"),
+    (["enum", "0"], 1, ""),
+    (["enum", "81"], 1, ""),
+    # Enum type names, compared exactly.
+    (["attribute", "VordaAIVoltageUnits"], 0, "4244\n"),
+    (["attribute", "VordaChannelType"], 0, "6271\n"),
+    (["attribute", "VordaAICoupling"], 0, "100\n"),
+    (["attribute", "VordaCIPeriodMeasurementMethod"], 0, "6444\n"),
+    (["attribute", "VordaScalePreScaledUnits"], 0, "6391\n"),
+    (["attribute", "VordaScalePreScaledUnitsPrefix"], 0, "6390\n"),
+    (["attribute", "VordaScalePreScaledUnitsPref"], 1, ""),
+    (["attribute", "vordachanneltype"], 1, ""),
+    (["attribute", "VordaChannelType "], 1, ""),
+    (["attribute", " VordaChannelType"], 1, ""),
+    (["attribute", "ChannelType"], 1, ""),
+    (["attribute", "V" * 10000], 1, ""),
+    (["attribute", ""], 2, ""),
+    (["attribute", b"Vorda\xc3\xa9"], 2, ""),
+    (["attribute", b"\xff"], 2, ""),
+    (["attribute", "Vorda\tChannelType"], 2, ""),
+    (["attribute", "VordaChannelType", "VordaAICoupling"], 2, ""),
+    # Table texts through the framework, written exactly.
+    (["property", "4244"], 0, "CZynVordaAIChannel.VoltageUnits\n"),
+    (["property", "6271"], 0, "CZynVordaChannel.Type\n"),
+    (["property", "6252"], 0, "CZynVordaInput Buffer Size (in samples per channel)\n"),
+    (["property", "17"], 0, "CZynVorda\n"),
+    (["property", "8594"], 0, "CZynVordaN/A\n"),
+    (["property", "0"], 1, ""),
+    (["property", "-4244"], 1, ""),
+    (["label", "0"], 0, "Channel Name\n"),
+    (["label", "18"], 0, "Possible  Keywords\n"),
+    (["label", "200"], 0, "Specified Timeout(in seconds)\n"),
+    (["label", "222"], 0, "Reserved Value\n"),
+    (["label", "223"], 1, ""),
+    (["label", "-1"], 1, ""),
+    (["fragment", "0"], 0, ", \n"),
+    (["fragment", "1"], 0, "\t\n"),
+    (["fragment", "2"], 0, "\n\n"),
+    (["fragment", "7"], 0, "Status Code: \n"),
+    (["fragment", "13"], 0, "From \n"),
+    (["fragment", "14"], 0, " to \n"),
+    (["fragment", "21"], 0, "Valid Values Begin with: \n"),
+    (["fragment", "23"], 0, "Component Name: \n"),
+    (["fragment", "24"], 1, ""),
+    (["fragment", "-2147483648"], 1, ""),
+    # Everything known of one attribute.
+    (["describe", "4244"], 0,
+     "attribute\t4244\nproperty\tCZynVordaAIChannel.VoltageUnits\ntype\tVordaAIVoltageUnits\n"
+     "value\t10348\tAIVoltageUnitsVolts\nvalue\t10065\tAIVoltageUnitsFromCustomScale\n"),
+    (["describe", "4244", "10348"], 0,
+     "attribute\t4244\nproperty\tCZynVordaAIChannel.VoltageUnits\ntype\tVordaAIVoltageUnits\n"
+     "value\t10348\tAIVoltageUnitsVolts\n"),
+    (["describe", "1333", "1"], 0, "attribute\t1333\nproperty\tCZynVorda\nvalue\t1\t\n"),
+    (["describe", "6240"], 0, "attribute\t6240\nproperty\tCZynVordaDevice.IsSelfCalibrationSupported\n"),
+    (["describe", "4244", "0"], 1, ""),
+    (["describe", "6240", "0"], 1, ""),
+    (["describe", "0"], 1, ""),
+    # Error reports put together by the framework.
+    (["report", "--status", "-200077", "--property", "4244=10348", "--property", "6271"], 0,
+     "Property: CZynVordaAIChannel.VoltageUnits\nRequested Value: AIVoltageUnitsVolts\n"
+     "Property: CZynVordaChannel.Type\nStatus Code: -200077\n"),
+    (["report", "--header", "Measurements: Requested value is not supported.", "--status=-200077",
+      "--task", "myTask", "--label", "0=Dev1/ai0", "--label=36=5"], 0,
+     "Measurements: Requested value is not supported.\nTask Name: myTask\nChannel Name: Dev1/ai0\n"
+     "Requested Value: 5\nStatus Code: -200077\n"),
+    (["report", "--status", "0"], 0, "Status Code: 0\n"),
+    (["report", "--status", "-2147483648", "--property", "1333=0"], 0,
+     "Property: CZynVorda\nRequested Value: \nStatus Code: -2147483648\n"),
+    (["report", "--status", "-1", "--property", "0"], 1, ""),
+    (["report", "--status", "-1", "--property", "4244=0"], 1, ""),
+    (["report", "--status", "-1", "--label", "223=x"], 1, ""),
+    (["report"], 2, ""),
+    (["report", "--property", "4244"], 2, ""),
+    (["report", "--status"], 2, ""),
+    (["report", "--status", "0x1"], 2, ""),
+    (["report", "--status", "-2147483649"], 2, ""),
+    (["report", "--status", "1", "--status", "1"], 2, ""),
+    (["report", "--status", "1", "--label", "3"], 2, ""),
+    (["report", "--status", "1", "--property", "4244="], 2, ""),
+    (["report", "--status", "1", "--property", "4244=ten"], 2, ""),
+    (["report", "--status", "1", "--colour", "red"], 2, ""),
+    (["report", "--status", "1", "stray"], 2, ""),
+    # The whole document, and versions.
+    (["dump", "extra"], 2, ""),
+    (["version"], 0, VERSION),
+    (["--version"], 0, VERSION),
+    (["version", "1"], 2, ""),
+    # Help.
+    (["--help"], 0, HELP(r"Usage: vexa COMMAND \[ARGUMENTS\]\n.*", re.S)),
+    (["-h"], 0, HELP(r"Usage: vexa COMMAND \[ARGUMENTS\]\n.*", re.S)),
+    (["help"], 0, HELP(r"Usage: vexa COMMAND \[ARGUMENTS\]\n.*", re.S)),
+    (["help", "report"], 0, HELP(r"Usage: vexa report --status CODE.*", re.S)),
+    (["enum", "--help"], 0, HELP(r"Usage: vexa enum ATTRIBUTE \[VALUE\]\n.*", re.S)),
+    (["report", "--status", "1", "-h"], 0, HELP(r"Usage: vexa report .*", re.S)),
+    (["dump", "--help"], 0, HELP(r"Usage: vexa dump\n.*", re.S)),
+    (["help", "nosuch"], 2, ""),
+    # Commands and options that do not exist.
+    ([], 2, ""),
+    ([""], 2, ""),
+    (["Enum", "4244"], 2, ""),
+    (["lookup"], 2, ""),
+    (["--bogus"], 2, ""),
+    (["-e"], 2, ""),
+    (["enum", "--all"], 2, ""),
+    (["dump", "--pretty"], 2, ""),
+    (["enum"], 2, ""),
+    (["enum", "4244", "10348", "1"], 2, ""),
+    (["describe"], 2, ""),
+    (["describe", "1", "2", "3"], 2, ""),
+    (["label"], 2, ""),
+    (["fragment", "1", "2"], 2, ""),
+    (["attribute"], 2, ""),
+]
+
+# Arguments that are not signed 32-bit decimals, each tried in every
+# numeric position.
+NOT_NUMBERS = [
+    "", " ", "\t", " 4244", "4244 ", "+4244", "-", "--4244", "0x1094", "1094h", "4244.0", "4,244",
+    "1e3", "2147483648", "-2147483649", "4294967296", "99999999999999999999", "9" * 5000,
+    b"\xd9\xa1", b"4244\xff", b"\xef\xbc\x94",  # Arabic-Indic one, a stray byte, a fullwidth four
+]
+NUMERIC_POSITIONS = [
+    ["enum", None], ["enum", "4244", None], ["property", None], ["label", None], ["fragment", None],
+    ["describe", None], ["describe", "4244", None],
+    ["report", "--status", None], ["report", "--status", "1", "--property", None],
+]
+for position in NUMERIC_POSITIONS:
+    for bad in NOT_NUMBERS:
+        words = [bad if word is None else word for word in position]
+        # "--4244" after "--status" is taken as its value, and is not a number
+        # either; as a positional argument it reads as an unknown option.
+        CASES.append((words, 2, ""))
+
+
+def to_bytes(word):
+    return word if isinstance(word, bytes) else word.encode("utf-8")
+
+
+def show(words):
+    shown = []
+    for word in words:
+        text = repr(word)
+        shown.append(text if len(text) <= 40 else text[:37] + "...")
+    return " ".join(shown)
+
+
+def run_case(prefix, case):
+    words, status, expected = case
+    try:
+        done = subprocess.run(prefix + [to_bytes(w) for w in words], stdin=subprocess.DEVNULL,
+                              capture_output=True, timeout=120)
+    except subprocess.TimeoutExpired:
+        return "timed out"
+    problems = []
+    if done.returncode != status:
+        problems.append("exit status %d, expected %d" % (done.returncode, status))
+    out = done.stdout.decode("latin-1")
+    err = done.stderr.decode("latin-1")
+    if isinstance(expected, str):
+        if out != expected:
+            problems.append("stdout %r, expected %r" % (out[:300], expected[:300]))
+    elif not expected.fullmatch(out):
+        problems.append("stdout %r does not match %r" % (out[:300], expected.pattern))
+    if status == 0:
+        if err:
+            problems.append("stderr not empty: %r" % err[:300])
+    else:
+        lines = err.split("\n")
+        if len(lines) != 2 or lines[1] != "" or not lines[0].startswith("vexa"):
+            problems.append("stderr is not one line beginning with 'vexa': %r" % err[:300])
+        elif len(lines[0]) > 200 or any(not (" " <= c <= "~") for c in lines[0]):
+            problems.append("stderr line too long or not printable: %r" % lines[0][:300])
+    return "; ".join(problems)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--vexa", required=True)
+    parser.add_argument("--emulator", action="append", default=[])
+    options = parser.parse_args()
+    prefix = options.emulator + [options.vexa]
+
+    workers = min(8, os.cpu_count() or 1)
+    with concurrent.futures.ThreadPoolExecutor(max_workers=workers) as pool:
+        results = list(pool.map(lambda case: run_case(prefix, case), CASES))
+
+    failed = 0
+    for case, problem in zip(CASES, results):
+        if problem:
+            failed += 1
+            print("FAIL vexa %s: %s" % (show(case[0]), problem))
+    print("%d passed, %d failed" % (len(CASES) - failed, failed))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,426 @@
+#include "commands.h"
+
+#include <zynvexau/enumLookup.h>
+#include <zynvexau/zynvexauVersion.h>
+
+#include <ZYNPLIXU/plixVersion.h>
+#include <ZYNPLIXU/tSSVersion.h>
+#include <zynkeshu/tObject.h>
+#include <zynkeshu/zynkeshuVersion.h>
+#include <zynquelmu/tStringResourceBase.h>
+#include <zynquelmu/zynquelmuVersion.h>
+#include <zynvornu/tStatus2.h>
+#include <zynvornu/zynvornuVersion.h>
+
+#include <memory>
+#include <string>
+
+namespace nVexaTool {
+
+namespace {
+
+using nZYNQUELM100::iStringTable;
+using nZYNQUELM100::tStringResourceBase;
+using nZYNQUELM100::tStringTableEntry;
+using nZYNQUELM100::tWideString;
+using nZYNVORN100::tStatus2;
+
+const char kStringPackClass[] = "nZYNVEXA100::tCppEnglishStringPack";
+
+// Keys of the error property labels a report uses.
+enum : long { kLabelRequestedValue = 36, kLabelProperty = 43 };
+// Keys of the report fragments a report uses.
+enum : long { kFragmentLineFeed = 2, kFragmentTaskName = 8 };
+
+// A string pack from the object broker, for as long as a command runs.
+class tStringPack {
+public:
+    tStringPack() {
+        long status = 0;
+        _object = nZYNKESH100::createObject(kStringPackClass, status);
+        _createStatus = status;
+        if (_object != nullptr)
+            _resource = static_cast<const tStringResourceBase*>(
+                _object->___CPPKRLDynamicCast(&tStringResourceBase::___classID));
+    }
+    ~tStringPack() {
+        if (_object == nullptr) return;
+        long status = 0;
+        nZYNKESH100::destroyObject(_object, status);
+    }
+    tStringPack(const tStringPack&) = delete;
+    tStringPack& operator=(const tStringPack&) = delete;
+
+    // Null when the broker could not make one.
+    const tStringResourceBase* resource() const { return _resource; }
+    long createStatus() const { return _createStatus; }
+
+private:
+    nZYNKESH100::tObject* _object = nullptr;
+    const tStringResourceBase* _resource = nullptr;
+    long _createStatus = 0;
+};
+
+std::string narrow(const tWideString& text) {
+    std::string result(text.length(), '\0');
+    if (!result.empty()) {
+        std::string buffer(text.length() + 1, '\0');
+        text.toAscii(&buffer[0], buffer.size());
+        result.assign(buffer.data(), text.length());
+    }
+    return result;
+}
+
+void write(std::FILE* out, const std::string& text) { std::fwrite(text.data(), 1, text.size(), out); }
+
+class tRunner {
+public:
+    tRunner(const tCommand& command, std::FILE* out, std::FILE* err) : _command(command), _out(out), _err(err) {}
+
+    int run() {
+        switch (_command.kind) {
+        case tCommandKind::kHelp: {
+            const char* help = helpText(_command.topic);
+            if (help == nullptr) return fail(kExitUsage, "vexa: unknown command " + quoteArgument(_command.topic));
+            write(_out, help);
+            return kExitAnswered;
+        }
+        case tCommandKind::kVersion:
+            return version();
+        case tCommandKind::kAttribute:
+            return attribute();
+        case tCommandKind::kEnumList:
+            return enumList();
+        default:
+            break;
+        }
+        if (!openPack()) return kExitLibraryFailure;
+        switch (_command.kind) {
+        case tCommandKind::kEnumValue:
+            return enumValue();
+        case tCommandKind::kProperty:
+            return tableText("vexa property: ", 2, "no property name for attribute ");
+        case tCommandKind::kLabel:
+            return tableText("vexa label: ", 4, "no error property label with key ");
+        case tCommandKind::kFragment:
+            return tableText("vexa fragment: ", 5, "no report fragment with key ");
+        case tCommandKind::kDescribe:
+            return describe();
+        case tCommandKind::kReport:
+            return report();
+        case tCommandKind::kDump:
+            return dump();
+        default:
+            return fail(kExitUsage, "vexa: command not handled");
+        }
+    }
+
+private:
+    int fail(int exitStatus, const std::string& message) {
+        write(_err, message + "\n");
+        return exitStatus;
+    }
+
+    bool openPack() {
+        _pack.reset(new tStringPack());
+        if (_pack->resource() != nullptr) return true;
+        fail(kExitLibraryFailure, "vexa: the object broker gave no string pack of class " +
+                                      std::string(kStringPackClass) + " (status " +
+                                      std::to_string(_pack->createStatus()) + ")");
+        return false;
+    }
+
+    const tStringResourceBase& pack() const { return *_pack->resource(); }
+
+    bool statusFailed(const std::string& prefix, const tStatus2& status) {
+        if (status.isNotFatal()) return false;
+        fail(kExitLibraryFailure, prefix + "the string resource framework failed with status " +
+                                      std::to_string(status.getCode()));
+        return true;
+    }
+
+    // The name of `value` of `attribute` through the framework. The framework
+    // answers 0 for a row with an empty name as for a missing row, so the
+    // plain export tells the two apart. Returns the exit status; `name` is
+    // set on kExitAnswered.
+    int enumName(const std::string& prefix, int32_t attribute, int32_t value, std::string& name) {
+        tWideString text;
+        tStatus2 status;
+        const unsigned long found = pack().getString(attribute, value, nZYNQUELM100::kEnumValueName, status, text);
+        if (statusFailed(prefix, status)) return kExitLibraryFailure;
+        const char* exported = GetVexaEnumValueName(attribute, value);
+        if (found != 0) {
+            name = narrow(text);
+            return kExitAnswered;
+        }
+        if (exported != nullptr && exported[0] == '\0') {
+            name.clear();
+            return kExitAnswered;
+        }
+        if (exported != nullptr)
+            return fail(kExitLibraryFailure, prefix + "the string pack gave no name for value " +
+                                                 std::to_string(value) + " of attribute " +
+                                                 std::to_string(attribute) + ", which has one");
+        if (GetVexaEnumValueCount(attribute) == 0)
+            return fail(kExitNoMatch, prefix + "attribute " + std::to_string(attribute) +
+                                          " has no enumerated values");
+        return fail(kExitNoMatch, prefix + "attribute " + std::to_string(attribute) + " has no value " +
+                                      std::to_string(value));
+    }
+
+    // The text of `key` in table `tableID` through the framework; `missing`
+    // is set when the table has no such row. Returns the exit status.
+    int lookUp(const std::string& prefix, long tableID, long key, std::string& text, bool& missing) {
+        tWideString found;
+        tStatus2 status;
+        missing = pack().getString(tableID, key, status, found) == 0;
+        if (statusFailed(prefix, status)) return kExitLibraryFailure;
+        text = narrow(found);
+        return kExitAnswered;
+    }
+
+    int enumValue() {
+        std::string name;
+        const int result = enumName("vexa enum: ", _command.number, _command.value, name);
+        if (result != kExitAnswered) return result;
+        write(_out, name + "\n");
+        return kExitAnswered;
+    }
+
+    int enumList() {
+        const int32_t count = GetVexaEnumValueCount(_command.number);
+        if (count == 0)
+            return fail(kExitNoMatch, "vexa enum: attribute " + std::to_string(_command.number) +
+                                          " has no enumerated values");
+        std::string lines;
+        for (int32_t i = 0; i < count; ++i) {
+            int32_t value = 0;
+            const char* name = GetVexaEnumValueAt(_command.number, i, &value);
+            if (name == nullptr)
+                return fail(kExitLibraryFailure, "vexa enum: row " + std::to_string(i) + " of attribute " +
+                                                     std::to_string(_command.number) + " is missing");
+            lines += std::to_string(value) + "\t" + name + "\n";
+        }
+        write(_out, lines);
+        return kExitAnswered;
+    }
+
+    int attribute() {
+        const int32_t id = GetVexaAttributeIDFromEnumType(_command.name.c_str());
+        if (id == 0) return fail(kExitNoMatch, "vexa attribute: no enum type named " + quoteArgument(_command.name));
+        write(_out, std::to_string(id) + "\n");
+        return kExitAnswered;
+    }
+
+    int tableText(const char* prefix, long tableID, const char* missingMessage) {
+        std::string text;
+        bool missing = false;
+        const int result = lookUp(prefix, tableID, _command.number, text, missing);
+        if (result != kExitAnswered) return result;
+        if (missing) return fail(kExitNoMatch, prefix + std::string(missingMessage) + std::to_string(_command.number));
+        write(_out, text + "\n");
+        return kExitAnswered;
+    }
+
+    int describe() {
+        const std::string prefix = "vexa describe: ";
+        const int32_t id = _command.number;
+        std::string property;
+        bool noProperty = false;
+        int result = lookUp(prefix, 2, id, property, noProperty);
+        if (result != kExitAnswered) return result;
+        const int32_t count = GetVexaEnumValueCount(id);
+        if (noProperty && count == 0) return fail(kExitNoMatch, prefix + "unknown attribute " + std::to_string(id));
+
+        std::string lines = "attribute\t" + std::to_string(id) + "\n";
+        if (!noProperty) lines += "property\t" + property + "\n";
+        if (const char* type = GetVexaEnumTypeName(id)) lines += std::string("type\t") + type + "\n";
+        if (_command.hasValue) {
+            std::string name;
+            result = enumName(prefix, id, _command.value, name);
+            if (result != kExitAnswered) return result;
+            lines += "value\t" + std::to_string(_command.value) + "\t" + name + "\n";
+        } else {
+            for (int32_t i = 0; i < count; ++i) {
+                int32_t value = 0;
+                const char* name = GetVexaEnumValueAt(id, i, &value);
+                if (name == nullptr) return fail(kExitLibraryFailure, prefix + "a row of the attribute is missing");
+                lines += "value\t" + std::to_string(value) + "\t" + name + "\n";
+            }
+        }
+        write(_out, lines);
+        return kExitAnswered;
+    }
+
+    int report() {
+        const std::string prefix = "vexa report: ";
+        tWideString text;
+        tStatus2 status;
+        if (_command.hasHeader) pack().addHeader(tWideString(_command.header.c_str()), status, text);
+        for (const tReportItem& item : _command.items) {
+            if (statusFailed(prefix, status)) return kExitLibraryFailure;
+            switch (item.kind) {
+            case tReportItem::tKind::kProperty: {
+                tWideString property;
+                if (pack().getString(2, item.key, status, property) == 0 && status.isNotFatal())
+                    return fail(kExitNoMatch, prefix + "no property name for attribute " + std::to_string(item.key));
+                pack().addLabelledLine(kLabelProperty, property, status, text);
+                if (item.hasValue) {
+                    std::string name;
+                    const int result = enumName(prefix, item.key, item.value, name);
+                    if (result != kExitAnswered) return result;
+                    pack().addLabelledLine(kLabelRequestedValue, tWideString(name.c_str()), status, text);
+                }
+                break;
+            }
+            case tReportItem::tKind::kLabel:
+                if (pack().addLabelledLine(item.key, tWideString(item.text.c_str()), status, text) == 0 &&
+                    status.isNotFatal())
+                    return fail(kExitNoMatch, prefix + "no error property label with key " + std::to_string(item.key));
+                break;
+            case tReportItem::tKind::kTask: {
+                tWideString line;
+                if (pack().getString(5, kFragmentTaskName, status, line) == 0 && status.isNotFatal())
+                    return fail(kExitLibraryFailure, prefix + "the string pack has no 'Task Name' fragment");
+                line.appendAscii(item.text.c_str());
+                if (pack().getString(5, kFragmentLineFeed, status, line) == 0 && status.isNotFatal())
+                    return fail(kExitLibraryFailure, prefix + "the string pack has no line feed fragment");
+                if (line.hasAllocationFailed()) return fail(kExitLibraryFailure, prefix + "out of memory");
+                text.append(line);
+                break;
+            }
+            }
+        }
+        pack().addStatusCode(_command.status, status, text);
+        if (statusFailed(prefix, status)) return kExitLibraryFailure;
+        if (text.hasAllocationFailed()) return fail(kExitLibraryFailure, prefix + "out of memory");
+        write(_out, narrow(text));
+        return kExitAnswered;
+    }
+
+    static void appendJsonString(std::string& json, const char* text) {
+        static const char kHex[] = "0123456789abcdef";
+        json += '"';
+        for (const unsigned char* at = reinterpret_cast<const unsigned char*>(text); *at != 0; ++at) {
+            const unsigned char c = *at;
+            switch (c) {
+            case '"': json += "\\\""; break;
+            case '\\': json += "\\\\"; break;
+            case '\b': json += "\\b"; break;
+            case '\f': json += "\\f"; break;
+            case '\n': json += "\\n"; break;
+            case '\r': json += "\\r"; break;
+            case '\t': json += "\\t"; break;
+            default:
+                // Control characters, and bytes above ASCII read as Latin-1,
+                // so that the document stays valid UTF-8 whatever the texts.
+                if (c < 0x20 || c >= 0x7F) {
+                    json += "\\u00";
+                    json += kHex[c >> 4];
+                    json += kHex[c & 0xF];
+                } else {
+                    json += static_cast<char>(c);
+                }
+            }
+        }
+        json += '"';
+    }
+
+    static void appendRow(std::string& json, int32_t key, const char* text) {
+        json += '[';
+        json += std::to_string(key);
+        json += ", ";
+        appendJsonString(json, text);
+        json += ']';
+    }
+
+    int dump() {
+        std::string json = "{\n  \"component\": \"zynvexau\",\n  \"version\": ";
+        long ignored = 0;
+        char version[tSSVersion::kTextSize];
+        nZYNVEXA100::getCurrentVersion(ignored).toStringInterface(version);
+        appendJsonString(json, version);
+        json += ",\n  \"tables\": {";
+        const long tableIDs[] = {2, 4, 5};
+        for (size_t t = 0; t < 3; ++t) {
+            const iStringTable* table = pack().getRegisteredTable(tableIDs[t]);
+            if (table == nullptr)
+                return fail(kExitLibraryFailure,
+                            "vexa dump: the string pack has no table " + std::to_string(tableIDs[t]) + " registered");
+            uint32_t count = 0;
+            const tStringTableEntry* rows = table->getTable(&count);
+            if (rows == nullptr && count != 0)
+                return fail(kExitLibraryFailure, "vexa dump: table " + std::to_string(tableIDs[t]) + " gave no rows");
+            json += t == 0 ? "\n    \"" : ",\n    \"";
+            json += std::to_string(tableIDs[t]) + "\": [";
+            for (uint32_t i = 0; i < count; ++i) {
+                json += i == 0 ? "\n      " : ",\n      ";
+                appendRow(json, rows[i].key, rows[i].text);
+            }
+            json += count == 0 ? "]" : "\n    ]";
+        }
+        json += "\n  },\n  \"enums\": [";
+        const int32_t attributes = GetVexaEnumAttributeCount();
+        for (int32_t a = 0; a < attributes; ++a) {
+            const int32_t id = GetVexaEnumAttributeAt(a);
+            json += a == 0 ? "\n    " : ",\n    ";
+            json += "{\"attribute\": " + std::to_string(id) + ", \"type\": ";
+            const char* type = GetVexaEnumTypeName(id);
+            if (type != nullptr)
+                appendJsonString(json, type);
+            else
+                json += "null";
+            json += ", \"rows\": [";
+            const int32_t count = GetVexaEnumValueCount(id);
+            for (int32_t i = 0; i < count; ++i) {
+                int32_t value = 0;
+                const char* name = GetVexaEnumValueAt(id, i, &value);
+                if (name == nullptr)
+                    return fail(kExitLibraryFailure, "vexa dump: a row of attribute " + std::to_string(id) + " is missing");
+                if (i != 0) json += ", ";
+                appendRow(json, value, name);
+            }
+            json += "]}";
+        }
+        json += attributes == 0 ? "]\n}\n" : "\n  ]\n}\n";
+        write(_out, json);
+        return kExitAnswered;
+    }
+
+    int version() {
+        struct tEntry {
+            const char* name;
+            tSSVersion version;
+        };
+        long ignored = 0;
+        const tEntry entries[] = {
+            {"zynvexau", nZYNVEXA100::getCurrentVersion(ignored)},
+            {"zynvornu", nZYNVORN100::getCurrentVersion(ignored)},
+            {"zynquelmu", nZYNQUELM100::getCurrentVersion(ignored)},
+            {"zynkeshu", nZYNKESH100::getCurrentVersion(ignored)},
+            {"ZYNPLIXU", plixGetCurrentVersion()},
+        };
+        std::string lines;
+        for (const tEntry& entry : entries) {
+            char text[tSSVersion::kTextSize];
+            entry.version.toStringInterface(text);
+            lines += std::string(entry.name) + " " + text + "\n";
+        }
+        write(_out, lines);
+        return kExitAnswered;
+    }
+
+    const tCommand& _command;
+    std::FILE* _out;
+    std::FILE* _err;
+    std::unique_ptr<tStringPack> _pack;
+};
+
+}  // namespace
+
+int runCommand(const tCommand& command, std::FILE* out, std::FILE* err) {
+    tRunner runner(command, out, err);
+    return runner.run();
+}
+
+}  // namespace nVexaTool

@@ -1,0 +1,68 @@
+// vexa: looks up the texts of the English string pack from the command line.
+// The library is linked like any program links it: on Linux its ELF
+// constructor registers the string pack class at load, on Windows DllMain.
+#include "arguments.h"
+#include "commands.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#if defined(_WIN32)
+// clang-format off
+#include <windows.h>
+#include <shellapi.h>
+// clang-format on
+#include <fcntl.h>
+#include <io.h>
+#endif
+
+namespace {
+
+#if defined(_WIN32)
+// The arguments as UTF-8, from the wide command line. The narrow argv has
+// been through the ANSI code page, whose best-fit mapping turns characters
+// such as a fullwidth digit four into "4": a bad argument would then get
+// a silent answer for another.
+bool wideArguments(std::vector<std::string>& arguments) {
+    int count = 0;
+    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (wide == nullptr) return false;
+    for (int i = 0; i < count; ++i) {
+        const int size = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
+        std::string utf8(size > 0 ? static_cast<size_t>(size) : 1u, '\0');
+        if (size > 0) WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, &utf8[0], size, nullptr, nullptr);
+        utf8.resize(std::char_traits<char>::length(utf8.c_str()));
+        arguments.push_back(utf8);
+    }
+    LocalFree(wide);
+    return true;
+}
+#endif
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<const char*> words(argv, argv + argc);
+#if defined(_WIN32)
+    // Texts leave byte for byte, as on Linux: no CR before each LF.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    std::vector<std::string> utf8;
+    if (wideArguments(utf8)) {
+        words.clear();
+        for (const std::string& word : utf8) words.push_back(word.c_str());
+    }
+#endif
+    const nVexaTool::tParseResult parsed = nVexaTool::parse(static_cast<int>(words.size()), words.data());
+    if (!parsed.ok) {
+        std::fprintf(stderr, "%s\n", parsed.error.c_str());
+        return nVexaTool::kExitUsage;
+    }
+    const int status = nVexaTool::runCommand(parsed.command, stdout, stderr);
+    if (std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "vexa: could not write the answer\n");
+        return nVexaTool::kExitLibraryFailure;
+    }
+    return status;
+}
