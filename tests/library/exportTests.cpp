@@ -14,6 +14,16 @@
 #include <string>
 #include <vector>
 
+#if defined(_WIN32)
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#endif
+
 namespace {
 
 struct tRow {
@@ -273,6 +283,25 @@ TEST(PlainExports, AllocateNothing) {
     EXPECT_EQ(live, plixTesting::liveBlockCount());
     EXPECT_EQ(890u, answered);
     EXPECT_EQ(94, found);
+}
+
+// What a caller that binds by name at run time finds under `name`.
+void* exportNamed(const char* name) {
+#if defined(_WIN32)
+    HMODULE library = GetModuleHandleA("zynvexau.dll");
+    return library != nullptr ? reinterpret_cast<void*>(GetProcAddress(library, name)) : nullptr;
+#else
+    return dlsym(RTLD_DEFAULT, name);
+#endif
+}
+
+TEST(PlainExports, BoundByTheirUndecoratedNames) {
+    EXPECT_EQ(reinterpret_cast<void*>(&GetVexaEnumValueName), exportNamed("GetVexaEnumValueName"));
+    EXPECT_EQ(reinterpret_cast<void*>(&GetVexaAttributeIDFromEnumType), exportNamed("GetVexaAttributeIDFromEnumType"));
+    typedef const char* (*tValueName)(int32_t, int32_t);
+    tValueName valueName = reinterpret_cast<tValueName>(exportNamed("GetVexaEnumValueName"));
+    ASSERT_NE(nullptr, valueName);
+    EXPECT_STREQ("AIVoltageUnitsVolts", valueName(4244, 10348));
 }
 
 }  // namespace

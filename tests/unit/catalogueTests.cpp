@@ -4,6 +4,7 @@
 // enumValueTables.def or enumValueWords.def shows up as a changed figure.
 #include "enumCatalogData.h"
 #include "enumLookup.h"
+#include "enumTypeNames.h"
 #include "errorReportTables.h"
 
 #include <gtest/gtest.h>
@@ -445,6 +446,14 @@ TEST(Catalogue, EveryTypeNameLeadsToAnAnsweringAttribute) {
             EXPECT_EQ(table.rows[i].text, GetVexaEnumValueName(id, table.rows[i].key)) << copy;
     }
     EXPECT_EQ(94u, names.size());
+}
+
+TEST(Catalogue, ANameThatHashesLikeATypeNameIsStillNoTypeName) {
+    // Found by search for the index's hash; if the hash changes, find another.
+    const char collision[] = "VordaChannelTypeBV2GKd";
+    ASSERT_EQ(nZYNVEXA100::catalog::hashName("VordaChannelType"), nZYNVEXA100::catalog::hashName(collision));
+    EXPECT_EQ(0, GetVexaAttributeIDFromEnumType(collision));
+    EXPECT_EQ(6271, GetVexaAttributeIDFromEnumType("VordaChannelType"));
 }
 
 TEST(Catalogue, EveryAttributeHasAPropertyNameRow) {
