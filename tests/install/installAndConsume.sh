@@ -1,0 +1,166 @@
+#!/usr/bin/env bash
+# Installs a built tree into a temporary prefix, moves the prefix elsewhere
+# (the package must not depend on where it was installed, nor on the build
+# tree), then builds the examples against it twice, once through
+# find_package(zynvexau) and once through pkg-config, and runs them and the
+# installed vexa tool.
+#
+#   installAndConsume.sh --build=DIR --source=DIR --version=X.Y.Z --build-type=TYPE
+#       --c-compiler=CC --cxx-compiler=CXX [--c-flags=..] [--cxx-flags=..] [--link-flags=..]
+#       [--toolchain=FILE --emulator=PROGRAM]      (cross builds: Windows under wine)
+set -uo pipefail
+
+build= source= version= build_type= cc= cxx= c_flags= cxx_flags= link_flags= toolchain= emulator=
+for argument in "$@"; do
+  case $argument in
+    --build=*) build=${argument#*=} ;;
+    --source=*) source=${argument#*=} ;;
+    --version=*) version=${argument#*=} ;;
+    --build-type=*) build_type=${argument#*=} ;;
+    --c-compiler=*) cc=${argument#*=} ;;
+    --cxx-compiler=*) cxx=${argument#*=} ;;
+    --c-flags=*) c_flags=${argument#*=} ;;
+    --cxx-flags=*) cxx_flags=${argument#*=} ;;
+    --link-flags=*) link_flags=${argument#*=} ;;
+    --toolchain=*) toolchain=${argument#*=} ;;
+    --emulator=*) emulator=${argument#*=} ;;
+    *) echo "unknown argument: $argument" >&2; exit 2 ;;
+  esac
+done
+
+passed=0 failed=0
+pass() { passed=$((passed + 1)); }
+fail() { failed=$((failed + 1)); echo "FAIL $*"; }
+finish() {
+  echo "$passed passed, $failed failed"
+  [ "$failed" -eq 0 ]
+  exit
+}
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zynvexau-install.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+if ! cmake --install "$build" --prefix "$work/staged" >"$work/install.log" 2>&1; then
+  cat "$work/install.log"
+  fail "cmake --install"
+  finish
+fi
+pass
+mv "$work/staged" "$work/prefix"
+prefix=$work/prefix
+
+# What the prefix must hold.
+expected_files=(
+  include/zynvexau/enumLookup.h include/zynvexau/tCppEnglishStringPack.h include/zynvexau/zynvexauVersion.h
+  include/zynvexau/zynquelmu/tStringResourceBase.h include/zynvexau/zynkeshu/tObject.h
+  include/zynvexau/zynvornu/tStatus2.h include/zynvexau/ZYNPLIXU/tSSVersion.h
+  lib/cmake/zynvexau/zynvexauConfig.cmake lib/cmake/zynvexau/zynvexauConfigVersion.cmake
+  lib/cmake/zynvexau/zynvexauTargets.cmake lib/pkgconfig/zynvexau.pc)
+if [ -n "$emulator" ]; then
+  for library in zynvexau ZYNPLIXU zynvornu zynkeshu zynquelmu; do
+    expected_files+=("bin/$library.dll" "lib/lib$library.dll.a")
+  done
+  expected_files+=(bin/vexa.exe)
+else
+  for library in zynvexau ZYNPLIXU zynvornu zynkeshu zynquelmu; do
+    expected_files+=("lib/lib$library.so")
+  done
+  expected_files+=(bin/vexa)
+fi
+for file in "${expected_files[@]}"; do
+  if [ -e "$prefix/$file" ]; then pass; else fail "installed file missing: $file"; fi
+done
+
+# Nothing installed may point back at the build tree or the first prefix.
+if grep -rlF -e "$build" -e "$work/staged" "$prefix/lib/cmake" "$prefix/lib/pkgconfig" >"$work/leaks"; then
+  fail "installed package files name the build tree or the install prefix: $(tr '\n' ' ' <"$work/leaks")"
+else
+  pass
+fi
+
+# Runs a program of the prefix's target, with the DLLs found on Windows.
+run_target() {
+  if [ -n "$emulator" ]; then
+    local runtime
+    runtime="$prefix/bin"
+    for dll in libstdc++-6.dll libwinpthread-1.dll; do
+      runtime="$runtime;$(dirname "$("$cxx" -print-file-name=$dll)")"
+    done
+    WINEPATH="$runtime" WINEDEBUG=-all "$emulator" "$@" | tr -d '\r'
+  else
+    "$@"
+  fi
+}
+
+# Compares what a program prints with the examples' expected text.
+check_output() {
+  local what=$1 expected=$2
+  shift 2
+  if ! run_target "$@" >"$work/out" 2>"$work/stderr"; then
+    fail "$what: exit status not 0: $(head -c 300 "$work/stderr")"
+  elif ! cmp -s "$work/out" "$expected"; then
+    fail "$what: output differs"
+    diff "$work/out" "$expected" | head -20
+  elif [ -s "$work/stderr" ]; then
+    fail "$what: wrote to stderr: $(head -c 300 "$work/stderr")"
+  else
+    pass
+  fi
+}
+
+expected_dir=$source/tests/examples/expected
+exe=
+[ -n "$emulator" ] && exe=.exe
+
+# find_package(zynvexau CONFIG REQUIRED) -> zynvexau::zynvexau
+configure=(cmake -S "$source/examples" -B "$work/find-package" -G Ninja -DCMAKE_BUILD_TYPE="$build_type"
+           -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_C_FLAGS="$c_flags"
+           -DCMAKE_CXX_FLAGS="$cxx_flags" -DCMAKE_EXE_LINKER_FLAGS="$link_flags")
+if [ -n "$toolchain" ]; then
+  # The toolchain confines package searches to the cross root; name the
+  # package's folder instead, as a cross-building user would.
+  configure+=(-DCMAKE_TOOLCHAIN_FILE="$toolchain" -Dzynvexau_DIR="$prefix/lib/cmake/zynvexau")
+else
+  configure+=(-DCMAKE_PREFIX_PATH="$prefix")
+fi
+if "${configure[@]}" >"$work/configure.log" 2>&1 && cmake --build "$work/find-package" >"$work/build.log" 2>&1; then
+  pass
+  check_output "find_package C example" "$expected_dir/enumNames.txt" "$work/find-package/enumNames$exe"
+  check_output "find_package C++ example" "$expected_dir/stringPack.txt" "$work/find-package/stringPack$exe"
+else
+  cat "$work/configure.log" "$work/build.log" 2>/dev/null | tail -30
+  fail "the examples do not build through find_package"
+fi
+
+# pkg-config, with nothing but this prefix on its path.
+export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig
+unset PKG_CONFIG_PATH
+found_version=$(pkg-config --modversion zynvexau 2>&1)
+if [ "$found_version" = "$version" ]; then pass; else fail "pkg-config --modversion zynvexau gave '$found_version', not '$version'"; fi
+rpath=
+[ -z "$emulator" ] && rpath=-Wl,-rpath,$prefix/lib
+mkdir -p "$work/pkg-config"
+# shellcheck disable=SC2046,SC2086  # flags are meant to split into words
+if "$cc" $c_flags -o "$work/pkg-config/enumNames$exe" "$source/examples/c/enumNames.c" \
+     $(pkg-config --cflags --libs zynvexau) $link_flags $rpath 2>"$work/pc-c.log"; then
+  pass
+  check_output "pkg-config C example" "$expected_dir/enumNames.txt" "$work/pkg-config/enumNames$exe"
+else
+  cat "$work/pc-c.log"
+  fail "the C example does not build through pkg-config"
+fi
+# shellcheck disable=SC2046,SC2086
+if "$cxx" $cxx_flags -o "$work/pkg-config/stringPack$exe" "$source/examples/cpp/stringPack.cpp" \
+     $(pkg-config --cflags --libs zynvexau) $link_flags $rpath 2>"$work/pc-cxx.log"; then
+  pass
+  check_output "pkg-config C++ example" "$expected_dir/stringPack.txt" "$work/pkg-config/stringPack$exe"
+else
+  cat "$work/pc-cxx.log"
+  fail "the C++ example does not build through pkg-config"
+fi
+
+# The installed tool finds its libraries from where it stands.
+answer=$(run_target "$prefix/bin/vexa$exe" enum 4244 10348 2>&1)
+if [ "$answer" = "AIVoltageUnitsVolts" ]; then pass; else fail "installed vexa enum 4244 10348 gave '$answer'"; fi
+
+finish
