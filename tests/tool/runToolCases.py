@@ -242,7 +242,21 @@ def main():
         if problem:
             failed += 1
             print("FAIL vexa %s: %s" % (show(case[0]), problem))
-    print("%d passed, %d failed" % (len(CASES) - failed, failed))
+    total = len(CASES)
+
+    # An answer that cannot be written is a failure, short or long (a long
+    # one bypasses the stream buffer, so the final flush alone sees nothing).
+    if not options.emulator and os.path.exists("/dev/full"):
+        for words in (["enum", "4244", "10348"], ["dump"]):
+            total += 1
+            with open("/dev/full", "wb") as full:
+                done = subprocess.run(prefix + words, stdin=subprocess.DEVNULL, stdout=full,
+                                      stderr=subprocess.PIPE, timeout=120)
+            if done.returncode != 3 or done.stderr != b"vexa: could not write the answer\n":
+                failed += 1
+                print("FAIL vexa %s > /dev/full: exit status %d, stderr %r" % (show(words), done.returncode,
+                                                                             done.stderr[:200]))
+    print("%d passed, %d failed" % (total - failed, failed))
     return 1 if failed else 0
 
 

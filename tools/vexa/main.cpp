@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
         return nVexaTool::kExitUsage;
     }
     const int status = nVexaTool::runCommand(parsed.command, stdout, stderr);
-    if (std::fflush(stdout) != 0) {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         std::fprintf(stderr, "vexa: could not write the answer\n");
         return nVexaTool::kExitLibraryFailure;
     }
