@@ -61,6 +61,13 @@ constexpr bool findEnumTableAnswersEveryID() {
     return true;
 }
 
+constexpr bool findValueRowAnswersEveryRow() {
+    for (const tEnumTable& table : kEnumTables)
+        for (uint32_t i = 0; i < table.count; ++i)
+            if (findValueRow(table.attributeID, table.rows[i].key) != &table.rows[i]) return false;
+    return true;
+}
+
 static_assert(kEnumTableCount == 305, "305 attributes have enumerated values");
 static_assert(totalRows() == 890, "the catalogue holds 890 rows");
 static_assert(idsAscendAndStayInRange(), "attribute IDs are positive, distinct and ascending");
@@ -68,7 +75,8 @@ static_assert(everyTableHoldsOneToTenRows(), "every table holds 1 to 10 rows");
 static_assert(valuesDistinctWithinEachTable(), "no value repeats within a table");
 static_assert(typedTableCount() == 94, "94 attributes have an enum type name");
 static_assert(typeNamesDistinctAndPrefixed(), "enum type names are distinct and begin with Vorda");
-static_assert(findEnumTableAnswersEveryID(), "the switch reaches every table");
+static_assert(findEnumTableAnswersEveryID(), "the attribute index reaches every table");
+static_assert(findValueRowAnswersEveryRow(), "the value index reaches every row");
 
 }  // namespace catalog
 }  // namespace nZYNVEXA100

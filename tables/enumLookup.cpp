@@ -1,20 +1,33 @@
+// The one translation unit that stores the catalogue: the exported lookups
+// and the table factory both read it here, so that its rows and texts exist
+// once in the library.
 #include "enumLookup.h"
+#include "enumValueTableFactory.h"
 
 #include "enumCatalogChecks.h"
 #include "enumTypeNames.h"
+#include "tStringTable.h"
+
+#include <cstdint>
+#include <cstring>
 
 using namespace nZYNVEXA100::catalog;
 
 const char* GetVexaEnumValueName(int32_t attributeID, int32_t value) {
-    const tEnumTable* table = findEnumTable(attributeID);
-    if (table == nullptr) return nullptr;
-    for (uint32_t i = 0; i < table->count; ++i)
-        if (table->rows[i].key == value) return table->rows[i].text;
-    return nullptr;
+    // Hits and misses take the same path: the answer is masked, not
+    // branched on, so that a caller mixing them pays no misprediction.
+    uint32_t slot = valueSlot(attributeID, value);
+    std::uintptr_t match = slotMatches(slot, attributeID, value);
+    std::uintptr_t text = reinterpret_cast<std::uintptr_t>(kRowPool.rows[slotRow(slot)].text);
+    return reinterpret_cast<const char*>(text & (0 - match));
 }
 
 int32_t GetVexaAttributeIDFromEnumType(const char* enumTypeName) {
-    return enumTypeName != nullptr ? findAttributeOfType(enumTypeName) : 0;
+    if (enumTypeName == nullptr) return 0;
+    return probeTypeName(enumTypeName, std::strlen(enumTypeName),
+                         [](const char* candidate, const char* name, std::size_t length) {
+                             return std::memcmp(candidate, name, length) == 0;
+                         });
 }
 
 int32_t GetVexaEnumAttributeCount(void) { return static_cast<int32_t>(kEnumTableCount); }
@@ -40,3 +53,44 @@ const char* GetVexaEnumTypeName(int32_t attributeID) {
     const tEnumTable* table = findEnumTable(attributeID);
     return table != nullptr ? table->typeName : nullptr;
 }
+
+namespace nZYNVEXA100 {
+
+namespace {
+
+// One table class per attribute, named by its position in the catalogue:
+// its accessor names that attribute's rows.
+template <std::size_t Position>
+struct tEnumRows {
+    static constexpr const tStringTableEntry* rows() { return kEnumTables[Position].rows; }
+    static constexpr uint32_t count = kEnumTables[Position].count;
+};
+
+template <std::size_t Position>
+using tEnumTableClass = tStringTable<tEnumRows<Position>>;
+
+static_assert(sizeof(tEnumTableClass<0>) == sizeof(tStringTableBase), "a table class adds no data");
+
+}  // namespace
+
+tStringTableBase* createEnumValueTable(long attributeID) {
+    if (attributeID < INT32_MIN || attributeID > INT32_MAX) return nullptr;
+    const tEnumTable* table = findEnumTable(static_cast<int32_t>(attributeID));
+    if (table == nullptr) return nullptr;
+    // Every table class has the size of its base; the class's own
+    // allocation function is the host allocator's.
+    void* block = tEnumTableClass<0>::operator new(sizeof(tEnumTableClass<0>));
+    if (block == nullptr) return nullptr;
+    // The attribute's class by its position: a dense switch, one case per
+    // table class, each running that class's constructor in the block.
+    switch (static_cast<std::size_t>(table - kEnumTables)) {
+#define VEXA_ENUM(id, type, rowList) \
+    case kEnumTableIndex##id:        \
+        return new (block) tEnumTableClass<kEnumTableIndex##id>();
+#include "enumValueTables.def"
+#undef VEXA_ENUM
+    }
+    return nullptr;  // not reached: every position has its case
+}
+
+}  // namespace nZYNVEXA100

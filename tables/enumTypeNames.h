@@ -1,6 +1,8 @@
-// Enum type name to attribute ID, through a hash table built at compile
-// time: a lookup hashes the name, probes until it meets an equal full hash
-// or an empty slot, and compares at most one candidate byte for byte.
+// Enum type name to attribute ID, through a hash table laid out at compile
+// time. A lookup measures the name, hashes its length and three 4-byte
+// windows of it (after the common "Vorda", the middle, the end), reads one
+// slot, and compares the name byte for byte with that slot's name only when
+// the full hash and the length agree: at most one comparison per call.
 #ifndef ZYNVEXAU_ENUMTYPENAMES_H
 #define ZYNVEXAU_ENUMTYPENAMES_H
 
@@ -9,45 +11,83 @@
 namespace nZYNVEXA100 {
 namespace catalog {
 
-constexpr uint32_t hashName(const char* name) {
-    uint32_t hash = 2166136261u;  // FNV-1a
-    for (; *name != '\0'; ++name) hash = (hash ^ static_cast<unsigned char>(*name)) * 16777619u;
-    return hash;
+constexpr uint32_t load32(const char* p) {
+    return static_cast<uint32_t>(static_cast<unsigned char>(p[0])) |
+           static_cast<uint32_t>(static_cast<unsigned char>(p[1])) << 8 |
+           static_cast<uint32_t>(static_cast<unsigned char>(p[2])) << 16 |
+           static_cast<uint32_t>(static_cast<unsigned char>(p[3])) << 24;
 }
+
+// Type names are at least 9 long ("Vorda" and a word); shorter texts, which
+// can only miss, are hashed byte by byte.
+inline constexpr std::size_t kShortestHashedByWindows = 9;
+
+constexpr uint32_t hashName(const char* name, std::size_t length) {
+    uint32_t h = static_cast<uint32_t>(length) * 0x9E3779B1u;
+    if (length < kShortestHashedByWindows) {
+        for (std::size_t i = 0; i < length; ++i) h = (h ^ static_cast<unsigned char>(name[i])) * 0x01000193u;
+    } else {
+        h = (h ^ load32(name + 5)) * 0x85EBCA77u;
+        h = (h ^ load32(name + length / 2 - 2)) * 0xC2B2AE3Du;
+        h = (h ^ load32(name + length - 4)) * 0x27D4EB2Fu;
+    }
+    return h ^ (h >> 15);
+}
+
+constexpr uint32_t hashName(const char* name) { return hashName(name, textLength(name)); }
 
 struct tTypeSlot {
     uint32_t hash;
+    uint16_t length;
     int16_t table;  // position in kEnumTables; kNoTable: empty slot
 };
 
 inline constexpr int16_t kNoTable = -1;
 
-inline constexpr std::size_t kTypeSlotCount = 256;
+constexpr std::size_t typedTableTotal() {
+    std::size_t n = 0;
+    for (const tEnumTable& table : kEnumTables) n += table.typeName != nullptr;
+    return n;
+}
+
+inline constexpr std::size_t kTypedTableCount = typedTableTotal();
+
+using tTypeLayout = tDisplacedLayout<5, 7>;
 
 struct tTypeNameIndex {
-    tTypeSlot slots[kTypeSlotCount];
+    tTypeLayout layout;
+    std::array<tTypeSlot, tTypeLayout::kSlots> slots;
+    bool placed;
 };
 
 constexpr tTypeNameIndex buildTypeNameIndex() {
-    tTypeNameIndex index{};
-    for (tTypeSlot& slot : index.slots) slot = {0, kNoTable};
+    std::array<uint32_t, kTypedTableCount> hashes{};
+    std::array<std::size_t, kTypedTableCount> tables{};
+    std::size_t n = 0;
     for (std::size_t i = 0; i < kEnumTableCount; ++i) {
         if (kEnumTables[i].typeName == nullptr) continue;
-        uint32_t hash = hashName(kEnumTables[i].typeName);
-        std::size_t at = hash % kTypeSlotCount;
-        while (index.slots[at].table != kNoTable) at = (at + 1) % kTypeSlotCount;
-        index.slots[at] = {hash, static_cast<int16_t>(i)};
+        hashes[n] = hashName(kEnumTables[i].typeName);
+        tables[n++] = i;
     }
+    tPlacement<5, 7, kTypedTableCount> placement = placeKeys<5, 7>(hashes);
+    tTypeNameIndex index{};
+    index.layout = placement.layout;
+    index.placed = placement.placed;
+    for (tTypeSlot& slot : index.slots) slot = {0, 0, kNoTable};
+    for (std::size_t k = 0; k < kTypedTableCount; ++k)
+        index.slots[placement.slotOfKey[k]] = {hashes[k], static_cast<uint16_t>(textLength(kEnumTables[tables[k]].typeName)),
+                                               static_cast<int16_t>(tables[k])};
     return index;
 }
 
 inline constexpr tTypeNameIndex kTypeNameIndex = buildTypeNameIndex();
+static_assert(kTypeNameIndex.placed, "the type name index found a layout");
 
-// With every full hash distinct, a probe compares only the one name whose
-// hash equals the argument's.
+// With every full hash distinct, the one slot whose hash equals the
+// argument's is the only name that can be equal to it.
 constexpr bool typeNameHashesDistinct() {
-    for (std::size_t i = 0; i < kTypeSlotCount; ++i)
-        for (std::size_t j = i + 1; j < kTypeSlotCount; ++j)
+    for (std::size_t i = 0; i < tTypeLayout::kSlots; ++i)
+        for (std::size_t j = i + 1; j < tTypeLayout::kSlots; ++j)
             if (kTypeNameIndex.slots[i].table != kNoTable && kTypeNameIndex.slots[j].table != kNoTable &&
                 kTypeNameIndex.slots[i].hash == kTypeNameIndex.slots[j].hash)
                 return false;
@@ -55,16 +95,16 @@ constexpr bool typeNameHashesDistinct() {
 }
 static_assert(typeNameHashesDistinct(), "the 94 enum type names hash apart");
 
-inline int32_t findAttributeOfType(const char* name) {
-    uint32_t hash = hashName(name);
-    for (std::size_t at = hash % kTypeSlotCount;; at = (at + 1) % kTypeSlotCount) {
-        const tTypeSlot& slot = kTypeNameIndex.slots[at];
-        if (slot.table == kNoTable) return 0;
-        if (slot.hash == hash) {
-            const tEnumTable& table = kEnumTables[slot.table];
-            return textEqual(table.typeName, name) ? table.attributeID : 0;
-        }
-    }
+// The attribute of the type named by the `length` bytes at `name` (0 for
+// none). `equal(candidate, name, length)` compares the bytes; it is called
+// at most once, and only with a candidate of that very length.
+template <class tEqual>
+inline int32_t probeTypeName(const char* name, std::size_t length, tEqual&& equal) {
+    uint32_t hash = hashName(name, length);
+    const tTypeSlot& slot = kTypeNameIndex.slots[kTypeNameIndex.layout.slotOf(hash)];
+    if (slot.hash != hash || slot.length != length || slot.table == kNoTable) return 0;
+    const tEnumTable& table = kEnumTables[slot.table];
+    return equal(table.typeName, name, length) ? table.attributeID : 0;
 }
 
 }  // namespace catalog

@@ -449,8 +449,10 @@ TEST(Catalogue, EveryTypeNameLeadsToAnAnsweringAttribute) {
 }
 
 TEST(Catalogue, ANameThatHashesLikeATypeNameIsStillNoTypeName) {
-    // Found by search for the index's hash; if the hash changes, find another.
-    const char collision[] = "VordaChannelTypeBV2GKd";
+    // The index's hash reads the length and three 4-byte windows of a name;
+    // letters 10 and 11 of this one lie outside them. If the hash changes,
+    // find another.
+    const char collision[] = "VordaChannzzType";
     ASSERT_EQ(nZYNVEXA100::catalog::hashName("VordaChannelType"), nZYNVEXA100::catalog::hashName(collision));
     EXPECT_EQ(0, GetVexaAttributeIDFromEnumType(collision));
     EXPECT_EQ(6271, GetVexaAttributeIDFromEnumType("VordaChannelType"));

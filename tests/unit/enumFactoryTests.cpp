@@ -13,8 +13,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
-#include <typeindex>
-#include <typeinfo>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -40,12 +39,20 @@ protected:
     void TearDown() override { plixTesting::clearAllocationFaults(); }
 };
 
+// The dispatch table of a table object, which tells its class: the table
+// classes go without type information in the Windows build.
+const void* dispatchOf(const tStringTableBase* table) {
+    const void* dispatch = nullptr;
+    std::memcpy(&dispatch, static_cast<const void*>(table), sizeof dispatch);
+    return dispatch;
+}
+
 TEST_F(EnumFactory, EveryCatalogueAttributeGetsItsOwnRows) {
-    std::set<std::type_index> classes;
+    std::set<const void*> classes;
     for (const tEnumTable& entry : kEnumTables) {
         tStringTableBase* table = createEnumValueTable(entry.attributeID);
         ASSERT_NE(nullptr, table) << entry.attributeID;
-        classes.insert(std::type_index(typeid(*table)));
+        classes.insert(dispatchOf(table));
 
         uint32_t count = 0xDEADu;
         const tStringTableEntry* rows = table->getTable(&count);

@@ -1,0 +1,83 @@
+// A value name end to end through the framework: the public three-long
+// getString with kEnumValueName reaches the string pack's
+// _getEnumAttributeValue, which makes a table object, asks it and releases
+// it. Against GetVexaEnumValueName followed by widening into a reused text.
+// The host allocator's accounting gives the allocations per call.
+#include "benchKeys.h"
+#include "benchPack.h"
+
+#include "enumLookup.h"
+#include "testing/plixTesting.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+namespace {
+
+using bench::tValueKey;
+using nZYNQUELM100::iStringResource;
+using nZYNQUELM100::kEnumValueName;
+using nZYNQUELM100::tWideString;
+using nZYNVORN100::tStatus2;
+
+const std::vector<tValueKey>& keysOf(int64_t which) {
+    return which == 0 ? bench::valueKeys() : which == 1 ? bench::valueHits() : bench::valueMisses();
+}
+const char* const kKeySetNames[] = {"rows+misses", "rows", "misses"};
+
+unsigned long viaFramework(const tValueKey& key, tStatus2& status, tWideString& text) {
+    const iStringResource& resource = bench::stringPack();
+    return resource.getString(key.attributeID, key.value, kEnumValueName, status, text);
+}
+
+unsigned long viaExport(const tValueKey& key, tStatus2&, tWideString& text) {
+    const char* name = GetVexaEnumValueName(key.attributeID, key.value);
+    if (name == nullptr || *name == '\0') return 0;
+    text.appendAscii(name);
+    return 1;
+}
+
+template <class Ask>
+void runEnumValueName(benchmark::State& state, Ask ask) {
+    const std::vector<tValueKey>& keys = keysOf(state.range(0));
+    state.SetLabel(kKeySetNames[state.range(0)]);
+    tStatus2 status;
+    tWideString text;
+    // Both ways must give the same text for every key; this pass also sizes
+    // the reused text for the longest name.
+    for (const tValueKey& key : keys) {
+        tWideString expected;
+        text.clear();
+        unsigned long result = ask(key, status, text);
+        unsigned long wanted = viaExport(key, status, expected);
+        if (result != wanted || text.length() != expected.length() ||
+            (wanted != 0 && !std::equal(text.data(), text.data() + text.length(), expected.data()))) {
+            state.SkipWithError("the framework and the export disagree");
+            return;
+        }
+    }
+    std::size_t i = 0;
+    unsigned long allocationsBefore = plixTesting::allocationCount();
+    unsigned long deletionsBefore = plixTesting::deletionCount();
+    for (auto _ : state) {
+        text.clear();
+        benchmark::DoNotOptimize(ask(keys[i], status, text));
+        benchmark::ClobberMemory();
+        if (++i == keys.size()) i = 0;
+    }
+    double calls = static_cast<double>(state.iterations());
+    state.counters["allocs/call"] =
+        benchmark::Counter(static_cast<double>(plixTesting::allocationCount() - allocationsBefore) / calls);
+    state.counters["frees/call"] =
+        benchmark::Counter(static_cast<double>(plixTesting::deletionCount() - deletionsBefore) / calls);
+    if (status.getCode() != 0) state.SkipWithError("the status changed");
+}
+
+void EnumValueName_Framework(benchmark::State& state) { runEnumValueName(state, viaFramework); }
+void EnumValueName_ExportAndWiden(benchmark::State& state) { runEnumValueName(state, viaExport); }
+
+}  // namespace
+
+BENCHMARK(EnumValueName_Framework)->DenseRange(0, 2);
+BENCHMARK(EnumValueName_ExportAndWiden)->DenseRange(0, 2);
