@@ -22,12 +22,30 @@ const char* GetVexaEnumValueName(int32_t attributeID, int32_t value) {
     return reinterpret_cast<const char*>(text & (0 - match));
 }
 
+namespace {
+
+// Whether the `length` bytes at `a` and `b` agree. For the length of a type
+// name they are compared as a fixed number of 8-byte words, the last ones
+// overlapping the others as needed, so that the work does not branch on
+// the length.
+bool sameBytes(const char* a, const char* b, std::size_t length) {
+    if (length < 8 || length > kLongestTypeName) return std::memcmp(a, b, length) == 0;
+    uint64_t differ = 0;
+    for (std::size_t i = 0; i < kLongestTypeName; i += 8) {
+        std::size_t at = i + 8 <= length ? i : length - 8;
+        uint64_t x = 0, y = 0;
+        std::memcpy(&x, a + at, 8);
+        std::memcpy(&y, b + at, 8);
+        differ |= x ^ y;
+    }
+    return differ == 0;
+}
+
+}  // namespace
+
 int32_t GetVexaAttributeIDFromEnumType(const char* enumTypeName) {
     if (enumTypeName == nullptr) return 0;
-    return probeTypeName(enumTypeName, std::strlen(enumTypeName),
-                         [](const char* candidate, const char* name, std::size_t length) {
-                             return std::memcmp(candidate, name, length) == 0;
-                         });
+    return probeTypeName(enumTypeName, std::strlen(enumTypeName), sameBytes);
 }
 
 int32_t GetVexaEnumAttributeCount(void) { return static_cast<int32_t>(kEnumTableCount); }

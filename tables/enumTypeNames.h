@@ -22,19 +22,18 @@ constexpr uint32_t load32(const char* p) {
 // can only miss, are hashed byte by byte.
 inline constexpr std::size_t kShortestHashedByWindows = 9;
 
-constexpr uint32_t hashName(const char* name, std::size_t length) {
-    uint32_t h = static_cast<uint32_t>(length) * 0x9E3779B1u;
+constexpr uint32_t hashName(const char* name, std::size_t length, uint32_t seed) {
+    uint32_t h = (static_cast<uint32_t>(length) ^ seed) * 0x9E3779B1u;
     if (length < kShortestHashedByWindows) {
         for (std::size_t i = 0; i < length; ++i) h = (h ^ static_cast<unsigned char>(name[i])) * 0x01000193u;
     } else {
-        h = (h ^ load32(name + 5)) * 0x85EBCA77u;
-        h = (h ^ load32(name + length / 2 - 2)) * 0xC2B2AE3Du;
-        h = (h ^ load32(name + length - 4)) * 0x27D4EB2Fu;
+        // Three independent products, so that they overlap in time.
+        h ^= load32(name + 5) * 0x85EBCA77u;
+        h ^= load32(name + length / 2 - 2) * 0xC2B2AE3Du;
+        h ^= load32(name + length - 4) * 0x27D4EB2Fu;
     }
     return h ^ (h >> 15);
 }
-
-constexpr uint32_t hashName(const char* name) { return hashName(name, textLength(name)); }
 
 struct tTypeSlot {
     uint32_t hash;
@@ -55,22 +54,24 @@ inline constexpr std::size_t kTypedTableCount = typedTableTotal();
 using tTypeLayout = tDisplacedLayout<5, 7>;
 
 struct tTypeNameIndex {
+    uint32_t seed;
     tTypeLayout layout;
     std::array<tTypeSlot, tTypeLayout::kSlots> slots;
     bool placed;
 };
 
-constexpr tTypeNameIndex buildTypeNameIndex() {
+constexpr tTypeNameIndex indexTypeNames(uint32_t seed) {
     std::array<uint32_t, kTypedTableCount> hashes{};
     std::array<std::size_t, kTypedTableCount> tables{};
     std::size_t n = 0;
     for (std::size_t i = 0; i < kEnumTableCount; ++i) {
         if (kEnumTables[i].typeName == nullptr) continue;
-        hashes[n] = hashName(kEnumTables[i].typeName);
+        hashes[n] = hashName(kEnumTables[i].typeName, textLength(kEnumTables[i].typeName), seed);
         tables[n++] = i;
     }
     tPlacement<5, 7, kTypedTableCount> placement = placeKeys<5, 7>(hashes);
     tTypeNameIndex index{};
+    index.seed = seed;
     index.layout = placement.layout;
     index.placed = placement.placed;
     for (tTypeSlot& slot : index.slots) slot = {0, 0, kNoTable};
@@ -80,8 +81,30 @@ constexpr tTypeNameIndex buildTypeNameIndex() {
     return index;
 }
 
+// The first seed from which every name finds a slot.
+constexpr tTypeNameIndex buildTypeNameIndex() {
+    for (uint32_t seed = 0; seed < 64; ++seed) {
+        tTypeNameIndex index = indexTypeNames(seed);
+        if (index.placed) return index;
+    }
+    return indexTypeNames(0);
+}
+
 inline constexpr tTypeNameIndex kTypeNameIndex = buildTypeNameIndex();
 static_assert(kTypeNameIndex.placed, "the type name index found a layout");
+
+// The index's hash of a name.
+constexpr uint32_t hashName(const char* name, std::size_t length) { return hashName(name, length, kTypeNameIndex.seed); }
+constexpr uint32_t hashName(const char* name) { return hashName(name, textLength(name)); }
+
+constexpr std::size_t longestTypeName() {
+    std::size_t longest = 0;
+    for (const tEnumTable& table : kEnumTables)
+        if (table.typeName != nullptr && textLength(table.typeName) > longest) longest = textLength(table.typeName);
+    return longest;
+}
+
+inline constexpr std::size_t kLongestTypeName = longestTypeName();
 
 // With every full hash distinct, the one slot whose hash equals the
 // argument's is the only name that can be equal to it.
@@ -102,7 +125,9 @@ template <class tEqual>
 inline int32_t probeTypeName(const char* name, std::size_t length, tEqual&& equal) {
     uint32_t hash = hashName(name, length);
     const tTypeSlot& slot = kTypeNameIndex.slots[kTypeNameIndex.layout.slotOf(hash)];
-    if (slot.hash != hash || slot.length != length || slot.table == kNoTable) return 0;
+    // Empty slots hold hash and length 0; the empty text is turned away by
+    // their table.
+    if (((slot.hash ^ hash) | (slot.length ^ length)) != 0 || slot.table == kNoTable) return 0;
     const tEnumTable& table = kEnumTables[slot.table];
     return equal(table.typeName, name, length) ? table.attributeID : 0;
 }

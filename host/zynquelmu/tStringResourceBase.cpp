@@ -11,7 +11,10 @@ const char kFile[] = "./host/zynquelmu/tStringResourceBase";
 }  // namespace
 
 // Open-addressing hash of a table's keys to its row numbers, built once at
-// registration from the host allocator.
+// registration from the host allocator. A key's home slot is taken from the
+// top bits of its product with the golden-ratio constant: the low bits of
+// that product depend on the low bits of the key alone, and attribute IDs
+// crowd there.
 struct tStringResourceBase::tKeyIndex {
     struct tSlot {
         int32_t key;
@@ -21,26 +24,32 @@ struct tStringResourceBase::tKeyIndex {
 
     const tStringTableEntry* rows;
     uint32_t mask;
+    uint32_t shift;  // 32 less the bits of the slot count
     tSlot slots[1];  // mask + 1 slots follow
 
-    static uint32_t hash(int32_t key) { return static_cast<uint32_t>(key) * 2654435761u; }
+    uint32_t home(int32_t key) const { return (static_cast<uint32_t>(key) * 2654435761u) >> shift; }
 
     static tKeyIndex* build(const iStringTable& table) {
         uint32_t count = 0;
         const tStringTableEntry* rows = table.getTable(&count);
         if (rows == nullptr || count == 0 || count > 0x40000000u) return nullptr;
         uint32_t capacity = 8;
-        while (capacity < count * 2) capacity *= 2;
+        uint32_t bits = 3;
+        while (capacity < count * 2) {
+            capacity *= 2;
+            ++bits;
+        }
         unsigned long bytes = static_cast<unsigned long>(sizeof(tKeyIndex) + (capacity - 1) * sizeof(tSlot));
         tKeyIndex* index = static_cast<tKeyIndex*>(_memNewUsingCRT(bytes, 0, nullptr));
         if (index == nullptr) return nullptr;
         index->rows = rows;
         index->mask = capacity - 1;
+        index->shift = 32 - bits;
         for (uint32_t i = 0; i < capacity; ++i) index->slots[i].row = kEmpty;
         // Inserted in stored order, and a key already present is kept: the
         // first row with a key answers, as a scan would.
         for (uint32_t row = 0; row < count; ++row) {
-            uint32_t at = hash(rows[row].key) & index->mask;
+            uint32_t at = index->home(rows[row].key);
             while (index->slots[at].row != kEmpty && index->slots[at].key != rows[row].key) at = (at + 1) & index->mask;
             if (index->slots[at].row == kEmpty) index->slots[at] = {rows[row].key, row};
         }
@@ -50,7 +59,7 @@ struct tStringResourceBase::tKeyIndex {
     const tStringTableEntry* find(long key) const {
         if (key < INT32_MIN || key > INT32_MAX) return nullptr;
         int32_t wanted = static_cast<int32_t>(key);
-        for (uint32_t at = hash(wanted) & mask;; at = (at + 1) & mask) {
+        for (uint32_t at = home(wanted);; at = (at + 1) & mask) {
             if (slots[at].row == kEmpty) return nullptr;
             if (slots[at].key == wanted) return &rows[slots[at].row];
         }
@@ -138,7 +147,12 @@ const iStringTable* tStringResourceBase::getRegisteredTable(long tableID) const 
 }
 
 const char* tStringResourceBase::findText(long tableID, long key) const {
-    const tRegistration* registration = findRegistration(tableID);
+    // The registrations are searched here rather than through
+    // findRegistration: an exported member is called through the PLT even
+    // from this file, and this is the path of every string request.
+    const tRegistration* registration = nullptr;
+    for (int i = 0; i < _tableCount && registration == nullptr; ++i)
+        if (_tables[i].tableID == tableID) registration = &_tables[i];
     if (registration == nullptr) return nullptr;
     if (registration->index != nullptr) {
         const tStringTableEntry* row = registration->index->find(key);
