@@ -6,6 +6,8 @@
 #include "ZYNPLIXU/debugOutput.h"
 #include "ZYNPLIXU/plixVersion.h"
 
+#include <atomic>
+
 inline void hostCompareVersion(const char* self, tSSVersion installed, const tSSVersion& upper,
                                const tSSVersion& lower, long& status, const char* caller) {
     if (status < 0) return;
@@ -18,5 +20,25 @@ inline void hostCompareVersion(const char* self, tSSVersion installed, const tSS
     ssprintf("[%s] version check failed.  Component %s desires the range %s - %s however %s is %s\n", self,
              caller != nullptr ? caller : "(unnamed)", lowerText, upperText, self, installedText);
 }
+
+// The version functions of a host library, in its namespace: `self` names
+// the library in its messages, `builtIn` is its packed version, which
+// testing::overrideVersion can replace.
+#define ZYN_HOST_VERSION_FUNCTIONS(self, builtIn)                                                      \
+    namespace {                                                                                        \
+    std::atomic<unsigned long> versionOverride{0};                                                     \
+    tSSVersion installedVersion() {                                                                    \
+        unsigned long packed = versionOverride.load();                                                 \
+        return tSSVersion(static_cast<uint32_t>(packed != 0 ? packed : (builtIn)));                    \
+    }                                                                                                  \
+    }                                                                                                  \
+    namespace testing {                                                                                \
+    void overrideVersion(unsigned long packed) { versionOverride.store(packed); }                      \
+    }                                                                                                  \
+    tSSVersion getCurrentVersion(long&) { return installedVersion(); }                                 \
+    tSSVersion getOldestCompatibleVersion(long&) { return installedVersion(); }                        \
+    void compareVersion(const tSSVersion& upper, const tSSVersion& lower, long& status, const char* component) { \
+        hostCompareVersion(self, installedVersion(), upper, lower, status, component);                 \
+    }
 
 #endif

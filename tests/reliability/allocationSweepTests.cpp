@@ -17,6 +17,8 @@
 #include "testing/quelmTesting.h"
 #include "zynkeshu/tObject.h"
 
+#include "hostVersionReset.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -105,13 +107,6 @@ int32_t absentValue(int32_t attribute) {
 
 // IDs with no enumerated value table; 17 has a property name.
 const int32_t kIDsWithoutTable[] = {0, 17, 79, 81, 8591, -1, INT32_MIN, INT32_MAX, 80 + 0x10000};
-
-void resetHostVersions() {
-    nZYNVORN100::testing::overrideVersion(0);
-    nZYNQUELM100::testing::overrideVersion(0);
-    nZYNKESH100::testing::overrideVersion(0);
-    plixTesting::overrideVersion(0);
-}
 
 // Every test starts with the library as the loader finds it before the
 // first attach, and leaves it so.

@@ -8,6 +8,8 @@
 #include "testing/plixTesting.h"
 #include "zynvexauVersion.h"
 
+#include "hostVersionReset.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,13 +27,6 @@ std::string captured() {
     char buffer[4096];
     plixTesting::stopOutputCapture(buffer, sizeof buffer);
     return buffer;
-}
-
-void resetHostVersions() {
-    nZYNVORN100::testing::overrideVersion(0);
-    nZYNQUELM100::testing::overrideVersion(0);
-    nZYNKESH100::testing::overrideVersion(0);
-    plixTesting::overrideVersion(0);
 }
 
 // Every test starts and ends with the library as the loader leaves it

@@ -1,0 +1,17 @@
+// Puts every host back on its built-in version after a test made one report
+// another.
+#ifndef TESTS_HOSTVERSIONRESET_H
+#define TESTS_HOSTVERSIONRESET_H
+
+#include "testing/hostVersionTesting.h"
+#include "testing/plixTesting.h"
+
+inline void resetHostVersions() {
+    nZYNVORN100::testing::overrideVersion(0);
+    nZYNQUELM100::testing::overrideVersion(0);
+    nZYNKESH100::testing::overrideVersion(0);
+    plixTesting::overrideVersion(0);
+    plixTesting::setCompareWarning(0);
+}
+
+#endif
