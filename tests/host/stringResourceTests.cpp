@@ -2,6 +2,8 @@
 #include "testing/quelmTesting.h"
 #include "zynquelmu/tStringResourceBase.h"
 
+#include "wideText.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,12 +14,6 @@ using nZYNVORN100::tStatus2;
 using nZYNKESH100::tClass;
 
 namespace {
-
-std::string narrow(const tWideString& text) {
-    std::string out(text.length(), '\0');
-    for (size_t i = 0; i < text.length(); ++i) out[i] = static_cast<char>(text[i]);
-    return out;
-}
 
 // A table over rows given at run time, counting accessor calls.
 struct tRowsTable : tStringTableBase {

@@ -2,6 +2,8 @@
 #include "zynkeshu/tNarrowString.h"
 #include "zynquelmu/tWideString.h"
 
+#include "wideText.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,12 +13,6 @@ using nZYNQUELM100::tCodeUnit;
 using nZYNQUELM100::tWideString;
 
 namespace {
-
-std::string narrow(const tWideString& text) {
-    std::string out(text.length(), '\0');
-    for (size_t i = 0; i < text.length(); ++i) out[i] = static_cast<char>(text[i]);
-    return out;
-}
 
 struct AllocatorFixture : ::testing::Test {
     long liveAtStart = plixTesting::liveBlockCount();

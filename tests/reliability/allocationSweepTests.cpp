@@ -19,6 +19,8 @@
 
 #include "hostVersionReset.h"
 
+#include "wideText.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -45,12 +47,6 @@ namespace {
 const char kClassName[] = "nZYNVEXA100::tCppEnglishStringPack";
 
 const tClassImplementation* record() { return &tCppEnglishStringPack::___myClassImplementation; }
-
-std::string narrow(const tWideString& text) {
-    std::string out(text.length(), '\0');
-    for (size_t i = 0; i < text.length(); ++i) out[i] = static_cast<char>(text[i]);
-    return out;
-}
 
 std::string captured() {
     char buffer[1024];

@@ -14,6 +14,8 @@
 #include "zynkeshu/tObject.h"
 #include "zynvexauVersion.h"
 
+#include "wideText.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -38,12 +40,6 @@ constexpr unsigned kThreads = 8;
 constexpr unsigned kRounds = 3;
 // After this many steps of two questions comes a pack made and destroyed through the broker.
 constexpr size_t kBrokerEvery = 16;
-
-std::string narrow(const tWideString& text) {
-    std::string out(text.length(), '\0');
-    for (size_t i = 0; i < text.length(); ++i) out[i] = static_cast<char>(text[i]);
-    return out;
-}
 
 enum class tKind {
     kValueName,        // GetVexaEnumValueName(a, b)

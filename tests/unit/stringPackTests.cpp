@@ -4,6 +4,8 @@
 #include "testing/plixTesting.h"
 #include "testing/quelmTesting.h"
 
+#include "wideText.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,12 +17,6 @@ using nZYNQUELM100::tStringResourceBase;
 using nZYNQUELM100::tStringResourceBaseTestAccess;
 
 namespace {
-
-std::string narrow(const tWideString& text) {
-    std::string out(text.length(), '\0');
-    for (size_t i = 0; i < text.length(); ++i) out[i] = static_cast<char>(text[i]);
-    return out;
-}
 
 // Reaches the protected operation the framework calls.
 struct tProbe : tCppEnglishStringPack {
