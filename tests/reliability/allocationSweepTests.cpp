@@ -17,7 +17,7 @@
 #include "testing/quelmTesting.h"
 #include "zynkeshu/tObject.h"
 
-#include "hostVersionReset.h"
+#include "loadStateFixture.h"
 
 #include "wideText.h"
 
@@ -44,7 +44,7 @@ using nZYNVORN100::tStatus2;
 
 namespace {
 
-const char kClassName[] = "nZYNVEXA100::tCppEnglishStringPack";
+const char* const kClassName = kRegisteredClassName;
 
 const tClassImplementation* record() { return &tCppEnglishStringPack::___myClassImplementation; }
 
@@ -104,28 +104,7 @@ int32_t absentValue(int32_t attribute) {
 // IDs with no enumerated value table; 17 has a property name.
 const int32_t kIDsWithoutTable[] = {0, 17, 79, 81, 8591, -1, INT32_MIN, INT32_MAX, 80 + 0x10000};
 
-// Every test starts with the library as the loader finds it before the
-// first attach, and leaves it so.
-struct Sweep : ::testing::Test {
-    long liveAtStart = 0;
-    unsigned long invalidAtStart = 0;
-    void SetUp() override {
-        plixTesting::clearAllocationFaults();
-        nZYNVEXA100::testing::resetLoadState();
-        liveAtStart = plixTesting::liveBlockCount();
-        invalidAtStart = plixTesting::invalidDeletionCount();
-    }
-    void TearDown() override {
-        plixTesting::clearAllocationFaults();
-        resetHostVersions();
-        if (phase0Succeeded != 0) libraryEntryPoint(kProcessDetach);
-        EXPECT_EQ(pendingExitCallbackCount(), 0);
-        EXPECT_EQ(nZYNKESH100::findClass(kClassName), nullptr);
-        EXPECT_EQ(plixTesting::liveBlockCount(), liveAtStart);
-        EXPECT_EQ(plixTesting::invalidDeletionCount(), invalidAtStart);
-        nZYNVEXA100::testing::resetLoadState();
-    }
-};
+using Sweep = LoadStateTest;
 
 // --- load and unload ---
 

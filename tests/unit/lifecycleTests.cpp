@@ -8,7 +8,7 @@
 #include "testing/plixTesting.h"
 #include "zynvexauVersion.h"
 
-#include "hostVersionReset.h"
+#include "loadStateFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ using nZYNKESH100::tObject;
 
 namespace {
 
-const char kClassName[] = "nZYNVEXA100::tCppEnglishStringPack";
+const char* const kClassName = kRegisteredClassName;
 
 std::string captured() {
     char buffer[4096];
@@ -29,23 +29,7 @@ std::string captured() {
     return buffer;
 }
 
-// Every test starts and ends with the library as the loader leaves it
-// before the first attach.
-struct Lifecycle : ::testing::Test {
-    long liveAtStart = 0;
-    void SetUp() override {
-        nZYNVEXA100::testing::resetLoadState();
-        liveAtStart = plixTesting::liveBlockCount();
-    }
-    void TearDown() override {
-        plixTesting::clearAllocationFaults();
-        resetHostVersions();
-        if (phase0Succeeded != 0) libraryEntryPoint(kProcessDetach);
-        EXPECT_EQ(pendingExitCallbackCount(), 0);
-        EXPECT_EQ(nZYNKESH100::findClass(kClassName), nullptr);
-        nZYNVEXA100::testing::resetLoadState();
-    }
-};
+using Lifecycle = LoadStateTest;
 
 // --- exit callbacks ---
 
