@@ -33,8 +33,7 @@ long plixCompareVersion(tSSVersion upper, tSSVersion lower) {
 }
 
 void plixMergeStatus(long& status, long finding) {
-    if (status < 0) return;
-    if (status == 0 || finding < 0) status = finding;
+    if (plixStatusTakes(status, finding)) status = finding;
 }
 
 namespace plixTesting {

@@ -22,8 +22,11 @@ ZYNPLIXU_API long plixCompareVersion(tSSVersion upper, tSSVersion lower);
 // [oldest, current]: the empty range first, then too new, then too old.
 ZYNPLIXU_API long plixRangeFinding(tSSVersion upper, tSSVersion lower, tSSVersion oldest, tSSVersion current);
 
-// Folds `finding` into `status`: 0 takes any finding, a warning only an
-// error, an error stays.
+// The status merge rule: whether `status` takes `finding`. 0 takes any
+// finding, a warning only an error, an error nothing.
+inline bool plixStatusTakes(long status, long finding) { return status == 0 || (status > 0 && finding < 0); }
+
+// Folds `finding` into `status` by that rule.
 ZYNPLIXU_API void plixMergeStatus(long& status, long finding);
 
 #endif

@@ -1,4 +1,5 @@
 #include "zynvornu/tStatus2.h"
+#include "ZYNPLIXU/plixVersion.h"
 
 #include <cstring>
 
@@ -26,8 +27,7 @@ tStatus2::tStatus2(int32_t code) : _code(code), _line(0), _description(nullptr) 
 
 void tStatus2::setCode(int32_t code, const char* component, const char* file, int32_t line,
                        iStatus2Description* description) {
-    if (_code < 0) return;
-    if (_code == 0 || code < 0) _allocateImplementationObject(code, component, file, line, description);
+    if (plixStatusTakes(_code, code)) _allocateImplementationObject(code, component, file, line, description);
 }
 
 int32_t tStatus2::_allocateImplementationObject(int32_t code, const char* component, const char* file, int32_t line,
