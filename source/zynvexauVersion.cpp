@@ -17,14 +17,8 @@ tSSVersion getOldestCompatibleVersion(long& status) { return libraryVersion(stat
 
 void compareVersion(const tSSVersion& upper, const tSSVersion& lower, long& status, const char* component) {
     if (status < 0) return;
-    long finding = 0;
-    if (upper.getPacked() < lower.getPacked())
-        finding = kPlixStatusEmptyRange;
-    else if (upper.getPacked() < kVersion)
-        finding = kPlixStatusNewerThanAccepted;
-    else if (kVersion < lower.getPacked())
-        finding = kPlixStatusOlderThanAccepted;
-    plixMergeStatus(status, finding);
+    // Empty range first, then too new, then too old; unsigned comparisons.
+    plixMergeStatus(status, plixRangeFinding(upper, lower, tSSVersion(kVersion), tSSVersion(kVersion)));
     if (status >= 0) return;
 
     long ignored = 0;
