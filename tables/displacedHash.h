@@ -89,6 +89,23 @@ constexpr tPlacement<BucketBits, SlotBits, N> placeKeys(const std::array<uint32_
     return result;
 }
 
+// The first seed below 64 from which `place(seed)` finds a layout, with that
+// placement; the seed is ~0u when none does.
+template <class Placement>
+struct tSeededPlacement {
+    uint32_t seed;
+    Placement placement;
+};
+
+template <class Placement>
+constexpr tSeededPlacement<Placement> firstPlacingSeed(Placement (*place)(uint32_t)) {
+    for (uint32_t seed = 0; seed < 64; ++seed) {
+        Placement placement = place(seed);
+        if (placement.placed) return {seed, placement};
+    }
+    return {~0u, Placement{}};
+}
+
 }  // namespace catalog
 }  // namespace nZYNVEXA100
 

@@ -8,12 +8,6 @@
 namespace nZYNVEXA100 {
 namespace catalog {
 
-constexpr std::size_t totalRows() {
-    std::size_t n = 0;
-    for (const tEnumTable& table : kEnumTables) n += table.count;
-    return n;
-}
-
 constexpr bool idsAscendAndStayInRange() {
     for (std::size_t i = 0; i < kEnumTableCount; ++i) {
         if (kEnumTables[i].attributeID <= 0) return false;
@@ -69,7 +63,7 @@ constexpr bool findValueRowAnswersEveryRow() {
 }
 
 static_assert(kEnumTableCount == 305, "305 attributes have enumerated values");
-static_assert(totalRows() == 890, "the catalogue holds 890 rows");
+static_assert(kTotalRowCount == 890, "the catalogue holds 890 rows");
 static_assert(idsAscendAndStayInRange(), "attribute IDs are positive, distinct and ascending");
 static_assert(everyTableHoldsOneToTenRows(), "every table holds 1 to 10 rows");
 static_assert(valuesDistinctWithinEachTable(), "no value repeats within a table");

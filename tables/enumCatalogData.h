@@ -211,15 +211,12 @@ struct tAttributeIndex {
 // The first seed from which every attribute finds a slot.
 constexpr tAttributeIndex buildAttributeIndex() {
     tAttributeIndex index{};
-    for (uint32_t seed = 0; seed < 64; ++seed) {
-        tAttributePlacement placement = placeAttributes(seed);
-        if (!placement.placed) continue;
-        index.seed = seed;
-        index.layout = placement.layout;
-        for (std::size_t i = 0; i < kEnumTableCount; ++i) index.position[placement.slotOfKey[i]] = static_cast<uint16_t>(i);
-        return index;
-    }
-    index.seed = ~0u;
+    const auto found = firstPlacingSeed(placeAttributes);
+    index.seed = found.seed;
+    if (found.seed == ~0u) return index;
+    index.layout = found.placement.layout;
+    for (std::size_t i = 0; i < kEnumTableCount; ++i)
+        index.position[found.placement.slotOfKey[i]] = static_cast<uint16_t>(i);
     return index;
 }
 
@@ -308,19 +305,15 @@ struct tValueIndex {
 // The first seed from which every row finds a slot.
 constexpr tValueIndex buildValueIndex() {
     tValueIndex index{};
-    for (uint32_t seed = 0; seed < 64; ++seed) {
-        tValuePlacement placement = placeValues(seed);
-        if (!placement.placed) continue;
-        index.seed = seed;
-        index.layout = placement.layout;
-        for (uint32_t& slot : index.slots) slot = packSlot(0, kEnumTables[0].rows[0].key, kRowPool.offset[0]);
-        std::size_t k = 0;
-        for (std::size_t i = 0; i < kEnumTableCount; ++i)
-            for (uint32_t r = 0; r < kEnumTables[i].count; ++r)
-                index.slots[placement.slotOfKey[k++]] = packSlot(i, kEnumTables[i].rows[r].key, kRowPool.offset[i] + r);
-        return index;
-    }
-    index.seed = ~0u;
+    const auto found = firstPlacingSeed(placeValues);
+    index.seed = found.seed;
+    if (found.seed == ~0u) return index;
+    index.layout = found.placement.layout;
+    for (uint32_t& slot : index.slots) slot = packSlot(0, kEnumTables[0].rows[0].key, kRowPool.offset[0]);
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < kEnumTableCount; ++i)
+        for (uint32_t r = 0; r < kEnumTables[i].count; ++r)
+            index.slots[found.placement.slotOfKey[k++]] = packSlot(i, kEnumTables[i].rows[r].key, kRowPool.offset[i] + r);
     return index;
 }
 
