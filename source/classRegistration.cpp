@@ -2,6 +2,7 @@
 
 #include "exitCallbacks.h"
 #include "libraryIdentity.h"
+#include "stringPackClass.h"
 #include "tCppEnglishStringPack.h"
 
 #include <new>
@@ -40,6 +41,8 @@ void removeClassRegistration() {
 }
 
 bool classRegistrationRemoved() { return removalFlag; }
+
+const char* getStringPackClassName() { return kStringPackClassName; }
 
 tObject* createStringPack(long& status) {
     if (status < 0) return nullptr;

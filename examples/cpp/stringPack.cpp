@@ -3,6 +3,7 @@
 #include <zynkeshu/tObject.h>
 #include <zynquelmu/tStringResourceBase.h>
 #include <zynquelmu/tWideString.h>
+#include <zynvexau/stringPackClass.h>
 #include <zynvexau/zynvexauVersion.h>
 #include <zynvornu/tStatus2.h>
 
@@ -25,9 +26,10 @@ std::string narrow(const tWideString& text) {
 }  // namespace
 
 int main() {
-    // The library registered the class when it was loaded.
+    // The library registers the class while it is loaded; naming the class
+    // through it keeps it linked.
     long status = 0;
-    nZYNKESH100::tObject* object = nZYNKESH100::createObject("nZYNVEXA100::tCppEnglishStringPack", status);
+    nZYNKESH100::tObject* object = nZYNKESH100::createObject(nZYNVEXA100::getStringPackClassName(), status);
     if (object == nullptr) {
         std::fprintf(stderr, "no string pack (status %ld)\n", status);
         return 1;

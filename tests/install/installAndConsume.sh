@@ -3,7 +3,8 @@
 # (the package must not depend on where it was installed, nor on the build
 # tree), then builds the examples against it twice, once through
 # find_package(zynvexau) and once through pkg-config, and runs them and the
-# installed vexa tool.
+# installed vexa tool. The README's C++ example is built too, exactly as the
+# README writes it and links it, with the compiler's default linker flags.
 #
 #   installAndConsume.sh --build=DIR --source=DIR --version=X.Y.Z --build-type=TYPE
 #       --c-compiler=CC --cxx-compiler=CXX [--c-flags=..] [--cxx-flags=..] [--link-flags=..]
@@ -157,6 +158,65 @@ if "$cxx" $cxx_flags -o "$work/pkg-config/stringPack$exe" "$source/examples/cpp/
 else
   cat "$work/pc-cxx.log"
   fail "the C++ example does not build through pkg-config"
+fi
+
+# The README's C++ example: the program, its CMake project and its
+# pkg-config command line, each taken from the README as it stands.
+readme=$source/README.md
+# readme_block START FENCE: the first block fenced by FENCE after the line START.
+readme_block() {
+  awk -v start="$1" -v fence="$2" '
+    !after && $0 == start { after = 1; next }
+    after && !inside && $0 == fence { inside = 1; next }
+    inside && $0 == "```" { done = 1; exit }
+    inside { print }
+    END { exit !done }' "$readme"
+}
+mkdir -p "$work/readme/cmake" "$work/readme/pkg-config"
+if readme_block "### C++: a string pack through the object broker" '```cpp' >"$work/readme/main.cpp" &&
+   readme_block "It prints:" '```' >"$work/readme/expected.txt" &&
+   readme_block "### CMake" '```cmake' >"$work/readme/cmake/CMakeLists.txt" &&
+   pkg_config_line=$(grep -m1 '^\$ c++ main.cpp ' "$readme"); then
+  pass
+  cp "$work/readme/main.cpp" "$work/readme/cmake/main.cpp"
+  # Linux: --as-needed is Debian's default; name it so that the check means
+  # the same under a compiler that does not pass it.
+  as_needed=
+  [ -z "$emulator" ] && as_needed=-Wl,--as-needed
+  readme_configure=("${configure[@]}")
+  readme_configure[2]=$work/readme/cmake
+  readme_configure[4]=$work/readme/cmake-build
+  for i in "${!readme_configure[@]}"; do
+    [[ ${readme_configure[$i]} == -DCMAKE_EXE_LINKER_FLAGS=* ]] &&
+      readme_configure[$i]="-DCMAKE_EXE_LINKER_FLAGS=$as_needed $link_flags"
+  done
+  if "${readme_configure[@]}" >"$work/readme/configure.log" 2>&1 &&
+     cmake --build "$work/readme/cmake-build" >"$work/readme/build.log" 2>&1; then
+    pass
+    check_output "README C++ example through find_package" "$work/readme/expected.txt" \
+      "$work/readme/cmake-build/myProgram$exe"
+  else
+    tail -30 "$work/readme/configure.log" "$work/readme/build.log" 2>/dev/null
+    fail "the README's C++ example does not build through find_package"
+  fi
+  # "$ c++ main.cpp ARGUMENTS": the target's compiler for c++, this prefix
+  # for <prefix>; no run path on Windows, where the DLLs lie beside nothing.
+  arguments=${pkg_config_line#\$ c++ main.cpp }
+  arguments=${arguments//<prefix>/$prefix}
+  [ -n "$emulator" ] && arguments=${arguments// -Wl,-rpath,$prefix\/lib/}
+  # shellcheck disable=SC2046,SC2086
+  if (cd "$work/readme/pkg-config" && cp ../main.cpp . &&
+      eval "\"\$cxx\" $as_needed $cxx_flags main.cpp $arguments $link_flags -o myProgram$exe") \
+      >"$work/readme/pc.log" 2>&1; then
+    pass
+    check_output "README C++ example through pkg-config" "$work/readme/expected.txt" \
+      "$work/readme/pkg-config/myProgram$exe"
+  else
+    cat "$work/readme/pc.log"
+    fail "the README's C++ example does not build through pkg-config"
+  fi
+else
+  fail "README: the C++ example, its output, its CMake project or its pkg-config line is missing"
 fi
 
 # The installed tool finds its libraries from where it stands.
