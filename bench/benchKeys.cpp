@@ -1,6 +1,6 @@
 #include "benchKeys.h"
 
-#include "enumLookup.h"
+#include <zynvexau/enumLookup.h>
 
 #include <algorithm>
 #include <cctype>

@@ -2,7 +2,7 @@
 #ifndef ZYNVEXAU_BENCHPACK_H
 #define ZYNVEXAU_BENCHPACK_H
 
-#include "tCppEnglishStringPack.h"
+#include <zynvexau/tCppEnglishStringPack.h>
 
 namespace bench {
 

@@ -6,7 +6,7 @@
 #include "benchKeys.h"
 #include "benchPack.h"
 
-#include "enumLookup.h"
+#include <zynvexau/enumLookup.h>
 #include "testing/plixTesting.h"
 
 #include <benchmark/benchmark.h>

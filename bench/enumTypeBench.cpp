@@ -4,7 +4,7 @@
 // string comparisons a lookup makes.
 #include "benchKeys.h"
 
-#include "enumLookup.h"
+#include <zynvexau/enumLookup.h>
 #include "enumTypeNames.h"
 #include "testing/plixTesting.h"
 

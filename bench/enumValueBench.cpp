@@ -3,7 +3,7 @@
 // the catalogue and as many misses.
 #include "benchKeys.h"
 
-#include "enumLookup.h"
+#include <zynvexau/enumLookup.h>
 #include "testing/plixTesting.h"
 
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 // value table and whose type name is byte-equal to the input; 0 is returned
 // only when no attribute's type name equals the input.
 #include "enumCatalogData.h"
-#include "enumLookup.h"
+#include <zynvexau/enumLookup.h>
 #include "fuzzCheck.h"
 
 #include <cstring>

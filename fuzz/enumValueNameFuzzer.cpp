@@ -8,7 +8,7 @@
 // number; mode 2 also picks a stored value by the second, nudged by the
 // mode byte's high bits, so that the fuzzer spends its time near real rows.
 #include "enumCatalogData.h"
-#include "enumLookup.h"
+#include <zynvexau/enumLookup.h>
 #include "fuzzCheck.h"
 
 #include <cstring>

@@ -2,8 +2,8 @@
 
 #include "exitCallbacks.h"
 #include "libraryIdentity.h"
-#include "stringPackClass.h"
-#include "tCppEnglishStringPack.h"
+#include <zynvexau/stringPackClass.h>
+#include <zynvexau/tCppEnglishStringPack.h>
 
 #include <new>
 

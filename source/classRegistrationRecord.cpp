@@ -4,8 +4,8 @@
 // symbol is defined here as raw static storage of the record's size. A C
 // name equal to the member's linkage name gives it that very symbol on both
 // targets. This file must not see the class.
-#include "zynkeshu/tObject.h"
-#include "zynvexauExport.h"
+#include <zynkeshu/tObject.h>
+#include <zynvexau/zynvexauExport.h>
 
 extern "C" {
 ZYNVEXAU_API alignas(nZYNKESH100::tClassImplementation) unsigned char

@@ -1,6 +1,6 @@
 #include "exitCallbacks.h"
 
-#include "libraryMemory.h"
+#include <zynvexau/libraryMemory.h>
 
 namespace nZYNVEXA100 {
 

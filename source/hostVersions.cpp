@@ -1,11 +1,11 @@
 #include "hostVersions.h"
 
-#include "ZYNPLIXU/debugOutput.h"
-#include "ZYNPLIXU/plixVersion.h"
+#include <ZYNPLIXU/debugOutput.h>
+#include <ZYNPLIXU/plixVersion.h>
 #include "libraryIdentity.h"
-#include "zynkeshu/zynkeshuVersion.h"
-#include "zynquelmu/zynquelmuVersion.h"
-#include "zynvornu/zynvornuVersion.h"
+#include <zynkeshu/zynkeshuVersion.h>
+#include <zynquelmu/zynquelmuVersion.h>
+#include <zynvornu/zynvornuVersion.h>
 
 namespace nZYNVEXA100 {
 

@@ -4,7 +4,7 @@
 #ifndef ZYNVEXAU_LIBRARYMEMORY_H
 #define ZYNVEXAU_LIBRARYMEMORY_H
 
-#include "ZYNPLIXU/memory.h"
+#include <ZYNPLIXU/memory.h>
 
 #include <cstddef>
 #include <new>

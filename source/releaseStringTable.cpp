@@ -1,4 +1,4 @@
-#include "tStringTable.h"
+#include <zynvexau/tStringTable.h>
 
 namespace nZYNVEXA100 {
 

@@ -2,7 +2,7 @@
 #ifndef ZYNVEXAU_STRINGPACKCLASS_H
 #define ZYNVEXAU_STRINGPACKCLASS_H
 
-#include "zynvexauExport.h"
+#include <zynvexau/zynvexauExport.h>
 
 namespace nZYNVEXA100 {
 

@@ -1,4 +1,4 @@
-#include "tCppEnglishStringPack.h"
+#include <zynvexau/tCppEnglishStringPack.h>
 
 #include "enumValueTableFactory.h"
 #include "libraryIdentity.h"

@@ -3,10 +3,10 @@
 #ifndef ZYNVEXAU_TCPPENGLISHSTRINGPACK_H
 #define ZYNVEXAU_TCPPENGLISHSTRINGPACK_H
 
-#include "errorReportTables.h"
-#include "zynkeshu/tObject.h"
-#include "zynquelmu/tStringResourceBase.h"
-#include "zynvexauExport.h"
+#include <zynvexau/errorReportTables.h>
+#include <zynkeshu/tObject.h>
+#include <zynquelmu/tStringResourceBase.h>
+#include <zynvexau/zynvexauExport.h>
 
 namespace nZYNVEXA100 {
 

@@ -3,9 +3,9 @@
 #ifndef ZYNVEXAU_TSTRINGTABLE_H
 #define ZYNVEXAU_TSTRINGTABLE_H
 
-#include "libraryMemory.h"
-#include "zynquelmu/tStringTableBase.h"
-#include "zynvexauExport.h"
+#include <zynvexau/libraryMemory.h>
+#include <zynquelmu/tStringTableBase.h>
+#include <zynvexau/zynvexauExport.h>
 
 #include <cstdint>
 

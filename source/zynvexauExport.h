@@ -1,7 +1,7 @@
 #ifndef ZYNVEXAU_EXPORT_H
 #define ZYNVEXAU_EXPORT_H
 
-#include "ZYNPLIXU/zynExport.h"
+#include <ZYNPLIXU/zynExport.h>
 
 #if defined(ZYNVEXAU_STATIC)
 #define ZYNVEXAU_API

@@ -1,7 +1,7 @@
-#include "zynvexauVersion.h"
+#include <zynvexau/zynvexauVersion.h>
 
-#include "ZYNPLIXU/debugOutput.h"
-#include "ZYNPLIXU/plixVersion.h"
+#include <ZYNPLIXU/debugOutput.h>
+#include <ZYNPLIXU/plixVersion.h>
 #include "libraryIdentity.h"
 
 namespace nZYNVEXA100 {

@@ -2,8 +2,8 @@
 #ifndef ZYNVEXAU_VERSION_H
 #define ZYNVEXAU_VERSION_H
 
-#include "ZYNPLIXU/tSSVersion.h"
-#include "zynvexauExport.h"
+#include <ZYNPLIXU/tSSVersion.h>
+#include <zynvexau/zynvexauExport.h>
 
 namespace nZYNVEXA100 {
 

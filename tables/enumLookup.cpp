@@ -1,12 +1,12 @@
 // The one translation unit that stores the catalogue: the exported lookups
 // and the table factory both read it here, so that its rows and texts exist
 // once in the library.
-#include "enumLookup.h"
+#include <zynvexau/enumLookup.h>
 #include "enumValueTableFactory.h"
 
 #include "enumCatalogChecks.h"
 #include "enumTypeNames.h"
-#include "tStringTable.h"
+#include <zynvexau/tStringTable.h>
 
 #include <cstdint>
 #include <cstring>

@@ -6,7 +6,7 @@
 #ifndef ZYNVEXAU_ENUMLOOKUP_H
 #define ZYNVEXAU_ENUMLOOKUP_H
 
-#include "zynvexauExport.h"
+#include <zynvexau/zynvexauExport.h>
 
 #include <stdint.h>
 

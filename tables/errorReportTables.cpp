@@ -1,4 +1,4 @@
-#include "errorReportTables.h"
+#include <zynvexau/errorReportTables.h>
 
 #include <cstddef>
 

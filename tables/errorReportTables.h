@@ -4,7 +4,7 @@
 #ifndef ZYNVEXAU_ERRORREPORTTABLES_H
 #define ZYNVEXAU_ERRORREPORTTABLES_H
 
-#include "tStringTable.h"
+#include <zynvexau/tStringTable.h>
 
 namespace nZYNVEXA100 {
 

@@ -9,7 +9,7 @@
 #include "libraryEntry.h"
 #include "libraryTesting.h"
 #include "testing/plixTesting.h"
-#include "zynkeshu/tObject.h"
+#include <zynkeshu/tObject.h>
 
 #include <gtest/gtest.h>
 

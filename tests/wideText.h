@@ -3,7 +3,7 @@
 #ifndef TESTS_WIDETEXT_H
 #define TESTS_WIDETEXT_H
 
-#include "zynquelmu/tWideString.h"
+#include <zynquelmu/tWideString.h>
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "ZYNPLIXU/debugOutput.h"
+#include <ZYNPLIXU/debugOutput.h>
 #include "testing/plixTesting.h"
 
 #include <cstdarg>

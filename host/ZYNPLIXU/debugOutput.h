@@ -2,7 +2,7 @@
 #ifndef ZYNPLIXU_DEBUGOUTPUT_H
 #define ZYNPLIXU_DEBUGOUTPUT_H
 
-#include "ZYNPLIXU/zynExport.h"
+#include <ZYNPLIXU/zynExport.h>
 
 // printf-style debug text: standard error, and the debugger channel on Windows.
 ZYNPLIXU_API void ssprintf(const char* format, ...)

@@ -1,4 +1,4 @@
-#include "ZYNPLIXU/memory.h"
+#include <ZYNPLIXU/memory.h>
 #include "testing/plixTesting.h"
 
 #include <atomic>

@@ -2,7 +2,7 @@
 #ifndef ZYNPLIXU_MEMORY_H
 #define ZYNPLIXU_MEMORY_H
 
-#include "ZYNPLIXU/zynExport.h"
+#include <ZYNPLIXU/zynExport.h>
 
 typedef unsigned long tMemAllocationFlags;
 

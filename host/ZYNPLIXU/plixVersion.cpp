@@ -1,4 +1,4 @@
-#include "ZYNPLIXU/plixVersion.h"
+#include <ZYNPLIXU/plixVersion.h>
 #include "testing/plixTesting.h"
 
 #include <atomic>

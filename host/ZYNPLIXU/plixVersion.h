@@ -3,7 +3,7 @@
 #ifndef ZYNPLIXU_PLIXVERSION_H
 #define ZYNPLIXU_PLIXVERSION_H
 
-#include "ZYNPLIXU/tSSVersion.h"
+#include <ZYNPLIXU/tSSVersion.h>
 
 enum {
     kPlixStatusEmptyRange = -50000,

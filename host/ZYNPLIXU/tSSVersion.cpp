@@ -1,4 +1,4 @@
-#include "ZYNPLIXU/tSSVersion.h"
+#include <ZYNPLIXU/tSSVersion.h>
 
 #include <cstdio>
 

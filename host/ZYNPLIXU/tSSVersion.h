@@ -4,7 +4,7 @@
 #ifndef ZYNPLIXU_TSSVERSION_H
 #define ZYNPLIXU_TSSVERSION_H
 
-#include "ZYNPLIXU/zynExport.h"
+#include <ZYNPLIXU/zynExport.h>
 
 #include <stdint.h>
 

@@ -4,9 +4,9 @@
 #ifndef HOST_VERSION_TESTING_H
 #define HOST_VERSION_TESTING_H
 
-#include "zynkeshu/zynkeshuExport.h"
-#include "zynquelmu/zynquelmuExport.h"
-#include "zynvornu/zynvornuExport.h"
+#include <zynkeshu/zynkeshuExport.h>
+#include <zynquelmu/zynquelmuExport.h>
+#include <zynvornu/zynvornuExport.h>
 
 namespace nZYNVORN100 {
 namespace testing {

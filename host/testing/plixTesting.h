@@ -3,7 +3,7 @@
 #ifndef ZYNPLIXU_TESTING_H
 #define ZYNPLIXU_TESTING_H
 
-#include "ZYNPLIXU/zynExport.h"
+#include <ZYNPLIXU/zynExport.h>
 
 #include <stddef.h>
 

@@ -3,7 +3,7 @@
 #ifndef ZYNQUELMU_TESTING_H
 #define ZYNQUELMU_TESTING_H
 
-#include "zynquelmu/tStringResourceBase.h"
+#include <zynquelmu/tStringResourceBase.h>
 
 namespace nZYNQUELM100 {
 

@@ -1,5 +1,5 @@
-#include "zynkeshu/tNarrowString.h"
-#include "ZYNPLIXU/memory.h"
+#include <zynkeshu/tNarrowString.h>
+#include <ZYNPLIXU/memory.h>
 
 #include <cstring>
 

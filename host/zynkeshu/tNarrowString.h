@@ -3,7 +3,7 @@
 #ifndef ZYNKESHU_TNARROWSTRING_H
 #define ZYNKESHU_TNARROWSTRING_H
 
-#include "zynkeshu/zynkeshuExport.h"
+#include <zynkeshu/zynkeshuExport.h>
 
 #include <stddef.h>
 

@@ -1,4 +1,4 @@
-#include "zynkeshu/tObject.h"
+#include <zynkeshu/tObject.h>
 
 #include <cstring>
 #include <mutex>

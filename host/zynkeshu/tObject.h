@@ -4,7 +4,7 @@
 #ifndef ZYNKESHU_TOBJECT_H
 #define ZYNKESHU_TOBJECT_H
 
-#include "zynkeshu/tNarrowString.h"
+#include <zynkeshu/tNarrowString.h>
 
 namespace nZYNKESH100 {
 

@@ -1,4 +1,4 @@
-#include "zynkeshu/zynkeshuVersion.h"
+#include <zynkeshu/zynkeshuVersion.h>
 #include "hostVersionCheck.h"
 #include "testing/hostVersionTesting.h"
 

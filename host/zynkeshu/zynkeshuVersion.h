@@ -2,8 +2,8 @@
 #ifndef ZYNKESHU_VERSION_H
 #define ZYNKESHU_VERSION_H
 
-#include "zynkeshu/zynkeshuExport.h"
-#include "ZYNPLIXU/tSSVersion.h"
+#include <zynkeshu/zynkeshuExport.h>
+#include <ZYNPLIXU/tSSVersion.h>
 
 namespace nZYNKESH100 {
 

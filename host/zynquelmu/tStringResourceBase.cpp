@@ -1,5 +1,5 @@
-#include "zynquelmu/tStringResourceBase.h"
-#include "ZYNPLIXU/memory.h"
+#include <zynquelmu/tStringResourceBase.h>
+#include <ZYNPLIXU/memory.h>
 
 #include <cstdio>
 

@@ -18,9 +18,9 @@
 #ifndef ZYNQUELMU_TSTRINGRESOURCEBASE_H
 #define ZYNQUELMU_TSTRINGRESOURCEBASE_H
 
-#include "zynkeshu/tObject.h"
-#include "zynquelmu/tStringTableBase.h"
-#include "zynvornu/tStatus2.h"
+#include <zynkeshu/tObject.h>
+#include <zynquelmu/tStringTableBase.h>
+#include <zynvornu/tStatus2.h>
 
 namespace nZYNQUELM100 {
 

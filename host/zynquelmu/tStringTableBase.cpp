@@ -1,4 +1,4 @@
-#include "zynquelmu/tStringTableBase.h"
+#include <zynquelmu/tStringTableBase.h>
 
 namespace nZYNQUELM100 {
 

@@ -3,7 +3,7 @@
 #ifndef ZYNQUELMU_TSTRINGTABLEBASE_H
 #define ZYNQUELMU_TSTRINGTABLEBASE_H
 
-#include "zynquelmu/tWideString.h"
+#include <zynquelmu/tWideString.h>
 
 #include <stdint.h>
 

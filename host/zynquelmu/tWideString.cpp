@@ -1,6 +1,6 @@
-#include "zynquelmu/tWideString.h"
-#include "ZYNPLIXU/debugOutput.h"
-#include "ZYNPLIXU/memory.h"
+#include <zynquelmu/tWideString.h>
+#include <ZYNPLIXU/debugOutput.h>
+#include <ZYNPLIXU/memory.h>
 
 #include <cstring>
 

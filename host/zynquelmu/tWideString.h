@@ -4,7 +4,7 @@
 #ifndef ZYNQUELMU_TWIDESTRING_H
 #define ZYNQUELMU_TWIDESTRING_H
 
-#include "zynquelmu/zynquelmuExport.h"
+#include <zynquelmu/zynquelmuExport.h>
 
 #include <stddef.h>
 #include <stdint.h>

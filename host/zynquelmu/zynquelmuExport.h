@@ -1,7 +1,7 @@
 #ifndef ZYNQUELMU_EXPORT_H
 #define ZYNQUELMU_EXPORT_H
 
-#include "ZYNPLIXU/zynExport.h"
+#include <ZYNPLIXU/zynExport.h>
 
 #if defined(ZYNQUELMU_BUILDING)
 #define ZYNQUELMU_API ZYN_DLL_EXPORT

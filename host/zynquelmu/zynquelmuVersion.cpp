@@ -1,4 +1,4 @@
-#include "zynquelmu/zynquelmuVersion.h"
+#include <zynquelmu/zynquelmuVersion.h>
 #include "hostVersionCheck.h"
 #include "testing/hostVersionTesting.h"
 

@@ -2,8 +2,8 @@
 #ifndef ZYNQUELMU_VERSION_H
 #define ZYNQUELMU_VERSION_H
 
-#include "zynquelmu/zynquelmuExport.h"
-#include "ZYNPLIXU/tSSVersion.h"
+#include <zynquelmu/zynquelmuExport.h>
+#include <ZYNPLIXU/tSSVersion.h>
 
 namespace nZYNQUELM100 {
 

@@ -1,5 +1,5 @@
-#include "zynvornu/tStatus2.h"
-#include "ZYNPLIXU/plixVersion.h"
+#include <zynvornu/tStatus2.h>
+#include <ZYNPLIXU/plixVersion.h>
 
 #include <cstring>
 

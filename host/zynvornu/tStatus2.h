@@ -3,7 +3,7 @@
 #ifndef ZYNVORNU_TSTATUS2_H
 #define ZYNVORNU_TSTATUS2_H
 
-#include "zynvornu/zynvornuExport.h"
+#include <zynvornu/zynvornuExport.h>
 
 #include <stdint.h>
 

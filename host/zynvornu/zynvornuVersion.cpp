@@ -1,4 +1,4 @@
-#include "zynvornu/zynvornuVersion.h"
+#include <zynvornu/zynvornuVersion.h>
 #include "hostVersionCheck.h"
 #include "testing/hostVersionTesting.h"
 

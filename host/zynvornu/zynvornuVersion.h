@@ -2,8 +2,8 @@
 #ifndef ZYNVORNU_VERSION_H
 #define ZYNVORNU_VERSION_H
 
-#include "zynvornu/zynvornuExport.h"
-#include "ZYNPLIXU/tSSVersion.h"
+#include <zynvornu/zynvornuExport.h>
+#include <ZYNPLIXU/tSSVersion.h>
 
 namespace nZYNVORN100 {
 

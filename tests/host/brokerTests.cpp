@@ -1,5 +1,5 @@
 #include "testing/plixTesting.h"
-#include "zynkeshu/tObject.h"
+#include <zynkeshu/tObject.h>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "testing/plixTesting.h"
 #include "testing/quelmTesting.h"
-#include "zynquelmu/tStringResourceBase.h"
+#include <zynquelmu/tStringResourceBase.h>
 
 #include "wideText.h"
 

@@ -1,6 +1,6 @@
 #include "testing/plixTesting.h"
-#include "zynkeshu/tNarrowString.h"
-#include "zynquelmu/tWideString.h"
+#include <zynkeshu/tNarrowString.h>
+#include <zynquelmu/tWideString.h>
 
 #include "wideText.h"
 

@@ -1,5 +1,5 @@
-#include "ZYNPLIXU/plixVersion.h"
-#include "ZYNPLIXU/tSSVersion.h"
+#include <ZYNPLIXU/plixVersion.h>
+#include <ZYNPLIXU/tSSVersion.h>
 
 #include <gtest/gtest.h>
 

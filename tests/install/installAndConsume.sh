@@ -53,8 +53,8 @@ prefix=$work/prefix
 # What the prefix must hold.
 expected_files=(
   include/zynvexau/enumLookup.h include/zynvexau/tCppEnglishStringPack.h include/zynvexau/zynvexauVersion.h
-  include/zynvexau/zynquelmu/tStringResourceBase.h include/zynvexau/zynkeshu/tObject.h
-  include/zynvexau/zynvornu/tStatus2.h include/zynvexau/ZYNPLIXU/tSSVersion.h
+  include/zynquelmu/tStringResourceBase.h include/zynkeshu/tObject.h
+  include/zynvornu/tStatus2.h include/ZYNPLIXU/tSSVersion.h
   lib/cmake/zynvexau/zynvexauConfig.cmake lib/cmake/zynvexau/zynvexauConfigVersion.cmake
   lib/cmake/zynvexau/zynvexauTargets.cmake lib/pkgconfig/zynvexau.pc)
 if [ -n "$emulator" ]; then
@@ -77,6 +77,24 @@ if grep -rlF -e "$build" -e "$work/staged" "$prefix/lib/cmake" "$prefix/lib/pkgc
   fail "installed package files name the build tree or the install prefix: $(tr '\n' ' ' <"$work/leaks")"
 else
   pass
+fi
+
+# Each installed header compiles alone with the prefix's include folder as the
+# only include root; the plain C header compiles as C too.
+headers=$(cd "$prefix/include" && find . -name '*.h' | sed 's@^\./@@' | sort)
+if [ -z "$headers" ]; then fail "no headers installed"; fi
+for header in $headers; do
+  if printf '#include <%s>\n' "$header" |
+       "$cxx" $cxx_flags -fsyntax-only -x c++ -I"$prefix/include" - 2>"$work/header.log"; then
+    pass
+  else
+    fail "$header does not compile alone against the install tree: $(head -c 300 "$work/header.log")"
+  fi
+done
+if printf '#include <zynvexau/enumLookup.h>\n' | "$cc" $c_flags -fsyntax-only -x c -I"$prefix/include" - 2>"$work/header.log"; then
+  pass
+else
+  fail "zynvexau/enumLookup.h does not compile as C: $(head -c 300 "$work/header.log")"
 fi
 
 # Runs a program of the prefix's target, with the DLLs found on Windows.

@@ -5,17 +5,17 @@
 // no block of the host allocator left live, except where a memory failure
 // is known to lose an exit callback (named below as a tLoss).
 #include "classRegistration.h"
-#include "enumLookup.h"
+#include <zynvexau/enumLookup.h>
 #include "exitCallbacks.h"
 #include "libraryEntry.h"
 #include "libraryIdentity.h"
 #include "libraryTesting.h"
 #include "reliabilityFigures.h"
-#include "tCppEnglishStringPack.h"
+#include <zynvexau/tCppEnglishStringPack.h>
 #include "testing/hostVersionTesting.h"
 #include "testing/plixTesting.h"
 #include "testing/quelmTesting.h"
-#include "zynkeshu/tObject.h"
+#include <zynkeshu/tObject.h>
 
 #include "loadStateFixture.h"
 

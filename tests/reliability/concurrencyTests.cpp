@@ -5,14 +5,14 @@
 // destroyed through the broker. Every answer is checked against the answer
 // to the same question asked on one thread beforehand. Built with
 // ThreadSanitizer, this also shows the host allocator and broker race-free.
-#include "enumLookup.h"
+#include <zynvexau/enumLookup.h>
 #include "libraryEntry.h"
 #include "libraryTesting.h"
 #include "reliabilityFigures.h"
-#include "tCppEnglishStringPack.h"
+#include <zynvexau/tCppEnglishStringPack.h>
 #include "testing/plixTesting.h"
-#include "zynkeshu/tObject.h"
-#include "zynvexauVersion.h"
+#include <zynkeshu/tObject.h>
+#include <zynvexau/zynvexauVersion.h>
 
 #include "wideText.h"
 

@@ -3,9 +3,9 @@
 // figure is computed from the library's own data, so that one wrong row in
 // enumValueTables.def or enumValueWords.def shows up as a changed figure.
 #include "enumCatalogData.h"
-#include "enumLookup.h"
+#include <zynvexau/enumLookup.h>
 #include "enumTypeNames.h"
-#include "errorReportTables.h"
+#include <zynvexau/errorReportTables.h>
 
 #include <gtest/gtest.h>
 

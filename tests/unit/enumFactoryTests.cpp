@@ -2,9 +2,9 @@
 // objects expose the catalogue's own rows, cost exactly one host block each,
 // and nothing is allocated for an attribute without a table.
 #include "enumCatalogData.h"
-#include "enumLookup.h"
+#include <zynvexau/enumLookup.h>
 #include "enumValueTableFactory.h"
-#include "tStringTable.h"
+#include <zynvexau/tStringTable.h>
 #include "testing/plixTesting.h"
 
 #include <gtest/gtest.h>

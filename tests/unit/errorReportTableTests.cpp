@@ -3,7 +3,7 @@
 // (forms, classes, runs) are computed from its rows, so that a row moved,
 // dropped or retyped in propertyNames.def changes one of them.
 #include "enumCatalogData.h"
-#include "errorReportTables.h"
+#include <zynvexau/errorReportTables.h>
 #include "testing/plixTesting.h"
 
 #include <gtest/gtest.h>

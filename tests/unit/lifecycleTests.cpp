@@ -3,10 +3,10 @@
 #include "hostVersions.h"
 #include "libraryEntry.h"
 #include "libraryTesting.h"
-#include "tCppEnglishStringPack.h"
+#include <zynvexau/tCppEnglishStringPack.h>
 #include "testing/hostVersionTesting.h"
 #include "testing/plixTesting.h"
-#include "zynvexauVersion.h"
+#include <zynvexau/zynvexauVersion.h>
 
 #include "loadStateFixture.h"
 

@@ -1,6 +1,6 @@
-#include "enumLookup.h"
-#include "errorReportTables.h"
-#include "tCppEnglishStringPack.h"
+#include <zynvexau/enumLookup.h>
+#include <zynvexau/errorReportTables.h>
+#include <zynvexau/tCppEnglishStringPack.h>
 #include "testing/plixTesting.h"
 #include "testing/quelmTesting.h"
 

@@ -3,8 +3,8 @@
 #ifndef HOST_VERSION_CHECK_H
 #define HOST_VERSION_CHECK_H
 
-#include "ZYNPLIXU/debugOutput.h"
-#include "ZYNPLIXU/plixVersion.h"
+#include <ZYNPLIXU/debugOutput.h>
+#include <ZYNPLIXU/plixVersion.h>
 
 #include <atomic>
 

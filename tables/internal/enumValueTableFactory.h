@@ -2,7 +2,7 @@
 #ifndef ZYNVEXAU_ENUMVALUETABLEFACTORY_H
 #define ZYNVEXAU_ENUMVALUETABLEFACTORY_H
 
-#include "zynquelmu/tStringTableBase.h"
+#include <zynquelmu/tStringTableBase.h>
 
 namespace nZYNVEXA100 {
 

@@ -6,7 +6,7 @@
 #define ZYNVEXAU_ENUMCATALOGDATA_H
 
 #include "displacedHash.h"
-#include "zynquelmu/tStringTableBase.h"
+#include <zynquelmu/tStringTableBase.h>
 
 #include <array>
 #include <cstddef>
