@@ -2,6 +2,7 @@
  * in a C99 translation unit, and the functions must link under their plain
  * names. */
 #include <zynvexau/enumLookup.h>
+#include <zynvexau/textLookup.h>
 
 #include <stddef.h>
 #include <stdint.h>
@@ -70,6 +71,22 @@ int vexaCheckExportsFromC(void) {
     if (name == NULL || strcmp(name, "VordaAIVoltageUnits") != 0) {
         ++failures;
         fprintf(stderr, "GetVexaEnumTypeName(4244): got %s\n", name ? name : "null");
+    }
+    {
+        /* The reverse lookups with arrays of the caller's own. */
+        int32_t ids[2] = {0, 0};
+        int32_t values[2] = {0, 0};
+        if (GetVexaAttributesFromPropertyName("CZynVordaAIChannel.VoltageUnits", ids, 2) != 1 || ids[0] != 4244 ||
+            GetVexaEnumValuesFromName("AIVoltageUnitsVolts", ids, values, 2) != 1 || ids[0] != 4244 ||
+            values[0] != 10348) {
+            ++failures;
+            fprintf(stderr, "reverse lookups from C: got %ld and %ld\n", (long)ids[0], (long)values[0]);
+        }
+        name = GetVexaPropertyName(4244);
+        if (name == NULL || strcmp(name, "CZynVordaAIChannel.VoltageUnits") != 0 || GetVexaPropertyNameCount() != 960) {
+            ++failures;
+            fprintf(stderr, "GetVexaPropertyName(4244): got %s\n", name ? name : "null");
+        }
     }
     return failures;
 }

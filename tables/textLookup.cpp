@@ -1,0 +1,227 @@
+// The plain C lookups of the error-report tables, their listings, and the
+// reverse lookups from a name to its numbers. The texts themselves are read
+// where the library stores them (the table rows, the enumerated value
+// exports); this file adds only compile-time indexes of row positions.
+#include <zynvexau/textLookup.h>
+
+#include <zynvexau/enumLookup.h>
+#include <zynvexau/errorReportTables.h>
+
+#include "enumCatalogData.h"
+#include "reverseIndexes.h"
+
+#include <cstring>
+
+using namespace nZYNVEXA100;
+using namespace nZYNVEXA100::reverse;
+
+namespace {
+
+// The lists again, for their keys and texts in constant evaluation only:
+// nothing of them is stored here.
+constexpr auto propertyTexts() {
+    const char* texts[] = {
+#define VEXA_PROPERTY(key, text) text,
+#define VEXA_BARE_PREFIX(key) "CZynVorda",
+#define VEXA_NOT_APPLICABLE(key) "CZynVordaN/A",
+#include "propertyNames.def"
+#undef VEXA_PROPERTY
+#undef VEXA_BARE_PREFIX
+#undef VEXA_NOT_APPLICABLE
+    };
+    std::array<const char*, sizeof texts / sizeof texts[0]> list{};
+    for (std::size_t i = 0; i < list.size(); ++i) list[i] = texts[i];
+    return list;
+}
+
+constexpr auto propertyKeys() {
+    const int32_t keys[] = {
+#define VEXA_PROPERTY(key, text) key,
+#define VEXA_BARE_PREFIX(key) key,
+#define VEXA_NOT_APPLICABLE(key) key,
+#include "propertyNames.def"
+#undef VEXA_PROPERTY
+#undef VEXA_BARE_PREFIX
+#undef VEXA_NOT_APPLICABLE
+    };
+    std::array<int32_t, sizeof keys / sizeof keys[0]> list{};
+    for (std::size_t i = 0; i < list.size(); ++i) list[i] = keys[i];
+    return list;
+}
+
+template <std::size_t N>
+constexpr bool keysArePositions(const int32_t (&keys)[N]) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (keys[i] != static_cast<int32_t>(i)) return false;
+    return true;
+}
+
+constexpr int32_t kLabelKeys[] = {
+#define VEXA_LABEL(key, text) key,
+#include "errorPropertyLabels.def"
+#undef VEXA_LABEL
+};
+constexpr int32_t kFragmentKeys[] = {
+#define VEXA_FRAGMENT(key, text) key,
+#include "reportFragments.def"
+#undef VEXA_FRAGMENT
+};
+// A label or fragment is found by its key as a row position.
+static_assert(keysArePositions(kLabelKeys) && keysArePositions(kFragmentKeys), "label and fragment keys are positions");
+
+// Every enumerated value name, by ascending attribute and stored order.
+constexpr std::size_t enumRowTotal() {
+    std::size_t n = 0;
+    for (const catalog::tEnumTable& table : catalog::kEnumTables) n += table.count;
+    return n;
+}
+inline constexpr std::size_t kEnumRowTotal = enumRowTotal();
+
+constexpr std::array<const char*, kEnumRowTotal> valueTexts() {
+    std::array<const char*, kEnumRowTotal> texts{};
+    std::size_t k = 0;
+    for (const catalog::tEnumTable& table : catalog::kEnumTables)
+        for (uint32_t r = 0; r < table.count; ++r) texts[k++] = table.rows[r].text;
+    return texts;
+}
+
+constexpr std::size_t kPropertyNameTotal = propertyTexts().size();
+constexpr std::size_t kDistinctPropertyNames = distinctTexts(propertyTexts());
+constexpr std::size_t kDistinctValueNames = distinctTexts(valueTexts());
+
+// Attribute ID to table 2 row: 960 keys in 2048 slots.
+using tPropertyKeys = tKeyIndexer<propertyKeys, 8, 11>;
+inline constexpr auto kPropertyByKey = tPropertyKeys::build();
+static_assert(kPropertyByKey.seed != ~0u, "the property key index found a layout; raise its slot bits");
+
+// Property name to its rows: 325 distinct names in 1024 slots.
+using tPropertyNames = tTextIndexer<propertyTexts, kDistinctPropertyNames, 7, 10>;
+inline constexpr auto kPropertyByName = tPropertyNames::build();
+static_assert(kPropertyByName.seed != ~0u, "the property name index found a layout; raise its slot bits");
+
+// Value name to its rows: 433 distinct names in 1024 slots.
+using tValueNames = tTextIndexer<valueTexts, kDistinctValueNames, 7, 10>;
+inline constexpr auto kValueByName = tValueNames::build();
+static_assert(kValueByName.seed != ~0u, "the value name index found a layout; raise its slot bits");
+
+// The (attribute, value) of each value name row, in the index's group
+// order, so that the matches of a name are read as one run.
+struct tEnumKey {
+    int32_t attributeID;
+    int32_t value;
+};
+
+constexpr std::array<tEnumKey, kEnumRowTotal> enumKeysByName() {
+    std::array<tEnumKey, kEnumRowTotal> byRow{};
+    std::size_t k = 0;
+    for (const catalog::tEnumTable& table : catalog::kEnumTables)
+        for (uint32_t r = 0; r < table.count; ++r) byRow[k++] = {table.attributeID, table.rows[r].key};
+    std::array<tEnumKey, kEnumRowTotal> byName{};
+    for (std::size_t j = 0; j < kEnumRowTotal; ++j) byName[j] = byRow[kValueByName.member[j]];
+    return byName;
+}
+inline constexpr std::array<tEnumKey, kEnumRowTotal> kEnumKeyByName = enumKeysByName();
+
+// The attributes with an enum type name, ascending (the catalogue's order).
+constexpr std::size_t typedTotal() {
+    std::size_t n = 0;
+    for (const catalog::tEnumTable& table : catalog::kEnumTables) n += table.typeName != nullptr;
+    return n;
+}
+constexpr std::array<int32_t, typedTotal()> typedAttributes() {
+    std::array<int32_t, typedTotal()> ids{};
+    std::size_t n = 0;
+    for (const catalog::tEnumTable& table : catalog::kEnumTables)
+        if (table.typeName != nullptr) ids[n++] = table.attributeID;
+    return ids;
+}
+inline constexpr std::array<int32_t, typedTotal()> kTypedAttributes = typedAttributes();
+
+// The figures users are told of.
+static_assert(kPropertyNameTotal == 960 && kDistinctPropertyNames == 325, "960 property names, 325 distinct");
+static_assert(kEnumRowTotal == 890 && kDistinctValueNames == 433, "890 value name rows, 433 distinct names");
+static_assert(typedTotal() == 94, "94 enum type names");
+static_assert(sameText(propertyTexts()[0], "CZynVorda") && kPropertyByName.count(0) == 538,
+              "538 rows of the bare prefix, the first row among them");
+
+const tStringTableEntry* propertyRow(std::size_t position) { return tPropertyNameRows::rows() + position; }
+
+const char* rowText(const tStringTableEntry* rows, uint32_t count, int32_t position, int32_t* key) {
+    if (position < 0 || static_cast<uint32_t>(position) >= count) return nullptr;
+    if (key != nullptr) *key = rows[position].key;
+    return rows[position].text;
+}
+
+int32_t written(int32_t capacity, std::size_t count) {
+    return capacity <= 0 ? 0 : count < static_cast<std::size_t>(capacity) ? static_cast<int32_t>(count) : capacity;
+}
+
+}  // namespace
+
+const char* GetVexaPropertyName(int32_t attributeID) {
+    const tStringTableEntry* row = propertyRow(kPropertyByKey.candidate(attributeID));
+    return row->key == attributeID ? row->text : nullptr;
+}
+
+const char* GetVexaErrorPropertyLabel(int32_t key) {
+    return rowText(tErrorPropertyLabelRows::rows(), tErrorPropertyLabelRows::count, key, nullptr);
+}
+
+const char* GetVexaReportFragment(int32_t key) {
+    return rowText(tReportFragmentRows::rows(), tReportFragmentRows::count, key, nullptr);
+}
+
+int32_t GetVexaPropertyNameCount(void) { return static_cast<int32_t>(tPropertyNameRows::count); }
+
+const char* GetVexaPropertyNameAt(int32_t index, int32_t* attributeID) {
+    return rowText(tPropertyNameRows::rows(), tPropertyNameRows::count, index, attributeID);
+}
+
+int32_t GetVexaErrorPropertyLabelCount(void) { return static_cast<int32_t>(tErrorPropertyLabelRows::count); }
+
+const char* GetVexaErrorPropertyLabelAt(int32_t index, int32_t* key) {
+    return rowText(tErrorPropertyLabelRows::rows(), tErrorPropertyLabelRows::count, index, key);
+}
+
+int32_t GetVexaReportFragmentCount(void) { return static_cast<int32_t>(tReportFragmentRows::count); }
+
+const char* GetVexaReportFragmentAt(int32_t index, int32_t* key) {
+    return rowText(tReportFragmentRows::rows(), tReportFragmentRows::count, index, key);
+}
+
+int32_t GetVexaEnumTypeCount(void) { return static_cast<int32_t>(kTypedAttributes.size()); }
+
+const char* GetVexaEnumTypeAt(int32_t index, int32_t* attributeID) {
+    if (index < 0 || static_cast<std::size_t>(index) >= kTypedAttributes.size()) return nullptr;
+    if (attributeID != nullptr) *attributeID = kTypedAttributes[index];
+    return GetVexaEnumTypeName(kTypedAttributes[index]);
+}
+
+int32_t GetVexaAttributesFromPropertyName(const char* name, int32_t* attributeIDs, int32_t capacity) {
+    if (name == nullptr) return 0;
+    const uint16_t group = kPropertyByName.find(name, std::strlen(name), [](std::size_t j) {
+        return propertyRow(kPropertyByName.member[j])->text;
+    });
+    if (group == kNoGroup) return 0;
+    const std::size_t from = kPropertyByName.start[group];
+    const std::size_t count = kPropertyByName.count(group);
+    if (attributeIDs != nullptr)
+        for (int32_t i = 0, n = written(capacity, count); i < n; ++i)
+            attributeIDs[i] = propertyRow(kPropertyByName.member[from + i])->key;
+    return static_cast<int32_t>(count);
+}
+
+int32_t GetVexaEnumValuesFromName(const char* name, int32_t* attributeIDs, int32_t* values, int32_t capacity) {
+    if (name == nullptr) return 0;
+    const uint16_t group = kValueByName.find(name, std::strlen(name), [](std::size_t j) {
+        return GetVexaEnumValueName(kEnumKeyByName[j].attributeID, kEnumKeyByName[j].value);
+    });
+    if (group == kNoGroup) return 0;
+    const std::size_t from = kValueByName.start[group];
+    const std::size_t count = kValueByName.count(group);
+    for (int32_t i = 0, n = written(capacity, count); i < n; ++i) {
+        if (attributeIDs != nullptr) attributeIDs[i] = kEnumKeyByName[from + i].attributeID;
+        if (values != nullptr) values[i] = kEnumKeyByName[from + i].value;
+    }
+    return static_cast<int32_t>(count);
+}
