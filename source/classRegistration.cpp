@@ -31,7 +31,12 @@ int initializeClassRegistration() {
         new (record()) tClassImplementation(name, createStringPack, destroyStringPack,
                                             &tCppEnglishStringPack::___classID);
     }
-    return registerExitCallback(removeClassRegistration);
+    if (registerExitCallback(removeClassRegistration) == 0) return 0;
+    // Nothing would withdraw the record before the library's image goes, and
+    // the broker would then walk a record in unmapped memory: withdraw it
+    // now, and the load goes on without the class.
+    removeClassRegistration();
+    return 1;
 }
 
 void removeClassRegistration() {

@@ -10,6 +10,7 @@ namespace nZYNVEXA100 {
 
 // Builds ___myClassImplementation in place and leaves its destruction as an
 // exit callback; the callback registration's result (0 registered, 1 not).
+// A record whose exit callback could not be registered is withdrawn at once.
 int initializeClassRegistration();
 
 // Destroys the record in place, once however often it runs.

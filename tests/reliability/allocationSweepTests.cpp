@@ -2,8 +2,7 @@
 // allocations it attempts, then once for every k from 1 to that count with
 // the k-th allocation failing. Every run must end without a crash, with the
 // result and status that the failure calls for, and, after tear-down, with
-// no block of the host allocator left live, except where a memory failure
-// is known to lose an exit callback (named below as a tLoss).
+// no block of the host allocator left live.
 #include "classRegistration.h"
 #include <zynvexau/enumLookup.h>
 #include "exitCallbacks.h"
@@ -117,8 +116,9 @@ enum class tLoss {
     // The record is built with the empty name: the broker cannot find the
     // class by name, and nothing is reported. Nothing stays live.
     kClassName,
-    // The record's exit callback is lost: the record is never destroyed, so
-    // it stays registered and its name copy stays live after the unload.
+    // The record's exit callback cannot be registered: the record is
+    // withdrawn at once, as nothing would withdraw it before the image goes.
+    // The load goes on without the class. Nothing stays live.
     kRecordDestruction,
     // The count's exit callback is lost: after the unload the count stays
     // at 1, as if the statics still stood. Nothing stays live.
@@ -130,7 +130,7 @@ const tLoss kLoadLossAt[] = {tLoss::kNothing, tLoss::kClassName, tLoss::kClassNa
 const char* lossName(tLoss loss) {
     switch (loss) {
     case tLoss::kClassName: return "class name";
-    case tLoss::kRecordDestruction: return "record's exit callback";
+    case tLoss::kRecordDestruction: return "class, for want of its exit callback";
     case tLoss::kCountDecrement: return "count's exit callback";
     default: return "nothing";
     }
@@ -182,9 +182,14 @@ TEST_F(Sweep, LoadAndUnloadSurviveEveryAllocationFailure) {
                 EXPECT_EQ(staticInitCount, 1);
                 const bool callbackLost = loss == tLoss::kRecordDestruction || loss == tLoss::kCountDecrement;
                 EXPECT_EQ(pendingExitCallbackCount(), callbackLost ? 1 : 2);
+                EXPECT_EQ(classRegistrationRemoved(), loss == tLoss::kRecordDestruction);
                 long status = 0;
                 tObject* object = nZYNKESH100::createObject(kClassName, status);
-                if (loss == tLoss::kClassName) {
+                if (loss == tLoss::kRecordDestruction) {
+                    EXPECT_EQ(nZYNKESH100::findClass(kClassName), nullptr);
+                    EXPECT_EQ(object, nullptr);
+                    EXPECT_EQ(status, nZYNKESH100::kKeshStatusUnknownClass);
+                } else if (loss == tLoss::kClassName) {
                     EXPECT_EQ(nZYNKESH100::findClass(kClassName), nullptr);
                     EXPECT_STREQ(record()->getName(), "");
                     EXPECT_EQ(object, nullptr);
@@ -203,16 +208,9 @@ TEST_F(Sweep, LoadAndUnloadSurviveEveryAllocationFailure) {
 
             EXPECT_EQ(pendingExitCallbackCount(), 0);
             EXPECT_EQ(staticInitCount, loss == tLoss::kCountDecrement ? 1 : 0);
-            if (loss == tLoss::kRecordDestruction) {
-                EXPECT_FALSE(classRegistrationRemoved());
-                EXPECT_EQ(nZYNKESH100::findClass(kClassName), record());
-                EXPECT_EQ(plixTesting::liveBlockCount(), liveAtStart + 1);  // the record's name copy
-                // Put the record away, so that the next run can build it again.
-                removeClassRegistration();
-            } else {
-                EXPECT_TRUE(classRegistrationRemoved());
-                EXPECT_EQ(nZYNKESH100::findClass(kClassName), nullptr);
-            }
+            // Whatever was lost, no record outlives the unload.
+            EXPECT_TRUE(classRegistrationRemoved());
+            EXPECT_EQ(nZYNKESH100::findClass(kClassName), nullptr);
             EXPECT_EQ(plixTesting::liveBlockCount(), liveAtStart);
         }
     }
