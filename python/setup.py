@@ -1,0 +1,122 @@
+"""Puts the native library into the package when it is built.
+
+By default the library and its four host libraries are built from the source
+tree this folder sits in (CMake, release) and copied into zynvexau/lib, where
+the library's own run path ($ORIGIN/../lib) finds the hosts. With
+ZYNVEXAU_PREFIX set at install time, the library already installed under that
+prefix (cmake --install) is used instead, and its path is recorded in the
+package. Either way nothing needs to be set once the package is installed.
+"""
+
+import ctypes
+import os
+import pathlib
+import runpy
+import shutil
+import subprocess
+
+from setuptools import Distribution, setup
+from setuptools.command.build_py import build_py
+
+HERE = pathlib.Path(__file__).resolve().parent
+SOURCE = HERE.parent
+# The run-time name the loader and the package ask for.
+SONAME = "libzynvexau.so.1"
+HOSTS = ("libzynvornu.so", "libzynquelmu.so", "libzynkeshu.so", "libZYNPLIXU.so")
+
+
+class BuildError(RuntimeError):
+    pass
+
+
+def check_library(path):
+    """Fails the install now rather than at the first import: the library
+    loads and has every function the package calls."""
+    try:
+        library = ctypes.CDLL(str(path))
+    except OSError as error:
+        raise BuildError(f"{path} does not load: {error}") from None
+    prototypes = runpy.run_path(str(HERE / "zynvexau" / "_prototypes.py"))["PROTOTYPES"]
+    missing = [name for name in prototypes if not hasattr(library, name)]
+    if missing:
+        raise BuildError(f"{path} is older than this package: it has no {', '.join(missing)}")
+
+
+def installed_library(prefix):
+    prefix = pathlib.Path(prefix).expanduser().resolve()
+    candidates = [prefix / "lib", prefix / "lib64", *sorted(prefix.glob("lib/*-linux-gnu"))]
+    for directory in candidates:
+        if (directory / SONAME).exists():
+            return directory / SONAME
+    raise BuildError(
+        f"ZYNVEXAU_PREFIX={prefix}: no {SONAME} in "
+        + ", ".join(str(c) for c in candidates)
+        + " (install the library there with cmake --install BUILD --prefix PREFIX)"
+    )
+
+
+def build_library(work, destination):
+    """Configures, builds and installs the libraries under work, then copies
+    the run-time files into destination."""
+    if not (SOURCE / "CMakeLists.txt").exists():
+        raise BuildError(
+            f"no CMakeLists.txt in {SOURCE}: build from the source tree "
+            "(pip install --no-build-isolation ./python), or set ZYNVEXAU_PREFIX "
+            "to an installed library"
+        )
+    cmake = shutil.which("cmake")
+    if cmake is None:
+        raise BuildError("CMake is needed to build the native library, or set ZYNVEXAU_PREFIX")
+    build, stage = work / "cmake", work / "stage"
+    subprocess.run(
+        [cmake, "-S", str(SOURCE), "-B", str(build),
+         "-DCMAKE_BUILD_TYPE=Release",
+         "-DCMAKE_INSTALL_LIBDIR=lib",
+         "-DZYNVEXAU_BUILD_TESTS=OFF",
+         # The install rules come with the tool.
+         "-DZYNVEXAU_BUILD_TOOLS=ON",
+         "-DZYNVEXAU_BUILD_BENCHMARKS=OFF"],
+        check=True,
+    )
+    jobs = os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL") or str(os.cpu_count() or 1)
+    subprocess.run([cmake, "--build", str(build), "-j", jobs], check=True)
+    if stage.exists():
+        shutil.rmtree(stage)
+    subprocess.run([cmake, "--install", str(build), "--prefix", str(stage), "--component", "runtime"], check=True)
+    destination.mkdir(parents=True, exist_ok=True)
+    # Real files under the names the loader looks for; a wheel keeps no links.
+    for name in (SONAME, *HOSTS):
+        shutil.copyfile(stage / "lib" / name, destination / name)
+    return destination / SONAME
+
+
+class build_with_library(build_py):
+    def run(self):
+        super().run()
+        package = pathlib.Path(self.build_lib) / "zynvexau"
+        prefix = os.environ.get("ZYNVEXAU_PREFIX")
+        if prefix:
+            library = installed_library(prefix)
+            location = repr(str(library))
+            # No copy left over from an earlier build in the same folder.
+            shutil.rmtree(package / "lib", ignore_errors=True)
+        else:
+            work = pathlib.Path(self.get_finalized_command("build").build_temp)
+            library = build_library(work.resolve(), package / "lib")
+            location = "None"
+        check_library(library)
+        (package / "_location.py").write_text(
+            '"""Written at install time: the library taken from a prefix, or None\n'
+            'for the copy inside the package."""\n\n'
+            f"LIBRARY = {location}\n"
+        )
+
+
+class PlatformDistribution(Distribution):
+    """The package carries native code, so its wheel is platform specific."""
+
+    def has_ext_modules(self):
+        return True
+
+
+setup(distclass=PlatformDistribution, cmdclass={"build_py": build_with_library})

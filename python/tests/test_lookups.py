@@ -1,0 +1,219 @@
+"""The package as installed, against the JSON of `vexa dump`: every row both
+ways, the listings, search, misses and bad input."""
+
+import enum
+import os
+import pathlib
+import subprocess
+import sys
+
+import pytest
+
+import zynvexau
+
+INT32_MIN, INT32_MAX = -(2**31), 2**31 - 1
+LOOKUP_BY_TABLE = {"2": zynvexau.property_name, "4": zynvexau.label, "5": zynvexau.fragment}
+LISTING_BY_TABLE = {"2": zynvexau.property_names, "4": zynvexau.labels, "5": zynvexau.fragments}
+
+
+def value_rows(dump):
+    """(attribute, value, name) in ascending attribute, then stored order."""
+    return [(e["attribute"], value, name) for e in dump["enums"] for value, name in e["rows"]]
+
+
+def test_installed_package_finds_its_library_without_environment(tmp_path):
+    source = pathlib.Path(__file__).resolve().parents[1]
+    assert source not in pathlib.Path(zynvexau.__file__).resolve().parents, "testing the source tree, not the install"
+    env = {k: v for k, v in os.environ.items() if not k.startswith(("LD_", "ZYNVEXAU", "PYTHONPATH"))}
+    out = subprocess.run(
+        [sys.executable, "-c", "import zynvexau; print(zynvexau.enum_value_name(4244, 10348))"],
+        cwd=tmp_path, env=env, check=True, capture_output=True, text=True,
+    ).stdout
+    assert out == "AIVoltageUnitsVolts\n"
+
+
+@pytest.mark.parametrize("table", sorted(LOOKUP_BY_TABLE))
+def test_every_row_of_the_keyed_tables(dump, table):
+    rows = [tuple(row) for row in dump["tables"][table]]
+    assert LISTING_BY_TABLE[table]() == rows
+    lookup = LOOKUP_BY_TABLE[table]
+    assert [(key, lookup(key)) for key, _ in rows] == rows
+    keys = {key for key, _ in rows}
+    for miss in {min(keys) - 1, max(keys) + 1, INT32_MIN, INT32_MAX} - keys:
+        assert lookup(miss) is None, miss
+
+
+def test_every_enumerated_value_and_type(dump):
+    for attribute, value, name in value_rows(dump):
+        assert zynvexau.enum_value_name(attribute, value) == name, (attribute, value)
+    typed = [(e["attribute"], e["type"]) for e in dump["enums"] if e["type"] is not None]
+    assert zynvexau.enum_types() == typed
+    for attribute, type_name in typed:
+        assert zynvexau.attribute_id(type_name) == attribute
+    for e in dump["enums"]:
+        assert zynvexau.enum_type_name(e["attribute"]) == e["type"]
+
+
+def test_attribute_views(dump):
+    properties = dict(tuple(row) for row in dump["tables"]["2"])
+    views = zynvexau.attributes()
+    assert [view.id for view in views] == [e["attribute"] for e in dump["enums"]]
+    for view, e in zip(views, dump["enums"]):
+        assert list(view.values.items()) == [tuple(row) for row in e["rows"]]
+        assert len(view.values) == len(e["rows"])
+        assert (view.type_name, view.property_name) == (e["type"], properties.get(e["attribute"]))
+        assert zynvexau.attribute(e["attribute"]) == view
+
+    volts = zynvexau.attribute(4244)
+    assert (volts.id, volts.property_name, volts.type_name) == (4244, "CZynVordaAIChannel.VoltageUnits", "VordaAIVoltageUnits")
+    assert volts.values[10348] == "AIVoltageUnitsVolts"
+    for key in (0, 2**32 + 10348, True, "10348", 10348.0):
+        assert key not in volts.values
+    with pytest.raises(KeyError):
+        volts.values[0]
+    assert zynvexau.attribute(544).values[1] == "One" and True not in zynvexau.attribute(544).values
+    with pytest.raises(TypeError):
+        volts.values[10348] = "x"
+
+    # An attribute known only by its property name.
+    only_named = next(key for key, _ in dump["tables"]["2"] if key not in {e["attribute"] for e in dump["enums"]})
+    view = zynvexau.attribute(only_named)
+    assert (view.property_name, view.type_name, dict(view.values)) == (properties[only_named], None, {})
+    unknown = max(set(properties) | {e["attribute"] for e in dump["enums"]}) + 1
+    assert zynvexau.attribute(unknown) is None
+
+
+def test_every_name_back_to_its_numbers(dump):
+    by_property = {}
+    for attribute, text in dump["tables"]["2"]:
+        by_property.setdefault(text, []).append(attribute)
+    assert len(by_property["CZynVorda"]) == 538
+    for text, attributes in by_property.items():
+        assert zynvexau.attributes_by_property_name(text) == attributes, text
+    by_value = {}
+    for attribute, value, name in value_rows(dump):
+        by_value.setdefault(name, []).append((attribute, value))
+    for name, pairs in by_value.items():
+        assert zynvexau.enum_values_by_name(name) == pairs, name
+
+
+@pytest.mark.parametrize(
+    "lookup, argument, miss",
+    [
+        (zynvexau.attribute_id, "vordaaivoltageunits", None),
+        (zynvexau.attribute_id, "", None),
+        (zynvexau.attribute_id, "VordaAIVoltageUnits ", None),
+        (zynvexau.attribute_id, "VordaAIVoltageUnits\0junk", None),
+        (zynvexau.attribute_id, "VordaAIVoltageUnit\u015b", None),
+        (zynvexau.attributes_by_property_name, "czynvorda", []),
+        (zynvexau.attributes_by_property_name, "CZynVorda\0Device", []),
+        (zynvexau.attributes_by_property_name, "CZynVordaAIChannel.VoltageUnit", []),
+        (zynvexau.enum_values_by_name, "aivoltageunitsvolts", []),
+        (zynvexau.enum_values_by_name, "AIVoltageUnitsVolts\0", []),
+        (zynvexau.enum_values_by_name, "AIVoltageUnitsVolt", []),
+    ],
+)
+def test_names_that_match_nothing(lookup, argument, miss):
+    assert lookup(argument) == miss
+
+
+@pytest.mark.parametrize("attribute, value", [(4244, 0), (4244, INT32_MAX), (4244, INT32_MIN), (0, 10348), (INT32_MAX, 10348)])
+def test_values_that_match_nothing(attribute, value):
+    assert zynvexau.enum_value_name(attribute, value) is None
+
+
+class Index:
+    """A number that is not an int but says it is one, as numpy's are."""
+
+    def __init__(self, number):
+        self.number = number
+
+    def __index__(self):
+        return self.number
+
+
+class Key(enum.IntEnum):
+    ATTRIBUTE = 4244
+    VALUE = 10348
+
+
+@pytest.mark.parametrize("attribute, value", [(Index(4244), Index(10348)), (Key.ATTRIBUTE, Key.VALUE)])
+def test_numbers_that_are_ints_by_index(attribute, value):
+    assert zynvexau.enum_value_name(attribute, value) == "AIVoltageUnitsVolts"
+
+
+@pytest.mark.parametrize(
+    "call, error, message",
+    [
+        (lambda: zynvexau.enum_value_name(True, 10348), TypeError, "attribute must be an int, not bool"),
+        (lambda: zynvexau.enum_value_name(4244, 10348.0), TypeError, "value must be an int, not float"),
+        (lambda: zynvexau.enum_value_name("4244", 10348), TypeError, "attribute must be an int, not str"),
+        (lambda: zynvexau.enum_value_name(None, 10348), TypeError, "attribute must be an int, not NoneType"),
+        (lambda: zynvexau.enum_value_name(INT32_MAX + 1, 10348), ValueError, "attribute must fit in 32 bits"),
+        (lambda: zynvexau.enum_value_name(4244, INT32_MIN - 1), ValueError, "value must fit in 32 bits"),
+        (lambda: zynvexau.enum_value_name(4244, 2**32 + 10348), ValueError, "value must fit in 32 bits"),
+        (lambda: zynvexau.property_name(2**32 + 4244), ValueError, "attribute must fit in 32 bits"),
+        (lambda: zynvexau.enum_type_name(Index(2**40)), ValueError, "attribute must fit in 32 bits"),
+        (lambda: zynvexau.label(False), TypeError, "key must be an int, not bool"),
+        (lambda: zynvexau.fragment(3.0), TypeError, "key must be an int, not float"),
+        (lambda: zynvexau.fragment(-(2**63)), ValueError, "key must fit in 32 bits"),
+        (lambda: zynvexau.attribute(True), TypeError, "id must be an int, not bool"),
+        (lambda: zynvexau.attribute(INT32_MAX + 1), ValueError, "id must fit in 32 bits"),
+        (lambda: zynvexau.attribute_id(b"VordaAIVoltageUnits"), TypeError, "type_name must be a str, not bytes"),
+        (lambda: zynvexau.attribute_id(4244), TypeError, "type_name must be a str, not int"),
+        (lambda: zynvexau.attributes_by_property_name(None), TypeError, "name must be a str, not NoneType"),
+        (lambda: zynvexau.enum_values_by_name(b"AIVoltageUnitsVolts"), TypeError, "name must be a str, not bytes"),
+        (lambda: zynvexau.search(b"volt"), TypeError, "word must be a str, not bytes"),
+        (lambda: zynvexau.search("volt", kind="types"), ValueError, "kind must be one of fragment, label, property, type, value"),
+        (lambda: zynvexau.search("volt", kind=1), TypeError, "kind must be a str, not int"),
+    ],
+)
+def test_bad_input_says_what_is_wrong(call, error, message):
+    with pytest.raises(error) as raised:
+        call()
+    assert message in str(raised.value)
+
+
+def every_text(dump):
+    """The reference search corpus, in the documented order."""
+    yield from (("fragment", (key,), text) for key, text in dump["tables"]["5"])
+    yield from (("label", (key,), text) for key, text in dump["tables"]["4"])
+    yield from (("property", (key,), text) for key, text in dump["tables"]["2"])
+    yield from (("type", (e["attribute"],), e["type"]) for e in dump["enums"] if e["type"] is not None)
+    yield from (("value", (attribute, value), name) for attribute, value, name in value_rows(dump))
+
+
+@pytest.mark.parametrize(
+    "word, folded",
+    [
+        ("VoltageUnits", "voltageunits"),
+        ("VOLTS", "volts"),
+        ("explanation: ", "explanation: "),
+        ("\t", "\t"),
+        ("", ""),
+        ("no text has this", None),
+        ("\u212a", None),  # the Kelvin sign is not an ASCII k
+        ("\u0130", None),  # nor a dotted capital I an i
+    ],
+)
+def test_search_is_a_substring_search_ignoring_ascii_case(dump, word, folded):
+    expected = [] if folded is None else [hit for hit in every_text(dump) if folded in hit[2].lower()]
+    hits = zynvexau.search(word)
+    assert [tuple(hit) for hit in hits] == expected
+    for kind in zynvexau.KINDS:
+        assert zynvexau.search(word, kind=kind) == [hit for hit in hits if hit.kind == kind]
+
+
+def test_search_hits_look_their_text_up_again():
+    lookups = {
+        "fragment": zynvexau.fragment,
+        "label": zynvexau.label,
+        "property": zynvexau.property_name,
+        "type": zynvexau.enum_type_name,
+        "value": zynvexau.enum_value_name,
+    }
+    hits = zynvexau.search("")
+    assert {hit.kind for hit in hits} == set(zynvexau.KINDS)
+    for hit in hits:
+        assert lookups[hit.kind](*hit.keys) == hit.text, hit
+    assert zynvexau.Hit("value", (4244, 10348), "AIVoltageUnitsVolts") in zynvexau.search("aivoltageunitsvolts")
