@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """vexa beside a host library whose version the string pack refuses: the
 library stays loaded on Linux but registers no class, so every command that
-needs a string pack exits 3 with its own line last on stderr, while the plain
-exports still answer.
+needs a string pack exits 3, while the plain exports still answer. Standard
+error holds exactly what the README says: the load's two lines, then vexa's
+one line when it fails.
 
     checkRefusedLoad.py --vexa PATH --library-folder DIR"""
 
@@ -10,6 +11,15 @@ import argparse
 import os
 import subprocess
 import sys
+
+
+# What the refused host and this library print while the library is loaded.
+LOAD_LINES = [
+    "[zynquelmu] version check failed.  Component zynvexau desires the range 1.0.0a1543 - 1.0.0f0"
+    " however zynquelmu is 1.0.0a0",
+    "[zynvexau] version check with zynquelm failed with status = -50252",
+]
+VEXA_LINE = "vexa: the object broker gave no string pack of class nZYNVEXA100::tCppEnglishStringPack (status -50351)"
 
 
 def main():
@@ -38,11 +48,14 @@ def main():
             problems.append("exit status %d, expected %d" % (done.returncode, status))
         if done.stdout.decode("latin-1") != expected:
             problems.append("stdout %r" % done.stdout[:200])
-        # The load's own message names the refused host first.
-        if not lines or "version check with zynquelm failed" not in done.stderr.decode("latin-1"):
-            problems.append("no version check message on stderr: %r" % done.stderr[:300])
-        if status == 3 and (not lines or not lines[-1].startswith("vexa: the object broker gave no string pack")):
-            problems.append("last stderr line is not vexa's: %r" % lines[-1:])
+        # Standard error holds the load's two lines, then vexa's one line
+        # when it exits 3, and nothing else.
+        if lines[:2] != LOAD_LINES:
+            problems.append("stderr does not begin with the load's two lines: %r" % lines[:2])
+        own = lines[2:]
+        expected_own = [VEXA_LINE] if status == 3 else []
+        if own != expected_own:
+            problems.append("vexa's own stderr lines %r, expected %r" % (own, expected_own))
         if problems:
             failed += 1
             print("FAIL vexa %s: %s" % (" ".join(words), "; ".join(problems)))
