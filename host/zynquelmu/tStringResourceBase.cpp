@@ -8,6 +8,18 @@ namespace nZYNQUELM100 {
 namespace {
 const char kComponent[] = "zynquelmu";
 const char kFile[] = "./host/zynquelmu/tStringResourceBase";
+
+// Appends a report line that was built apart. A line that is not whole, or
+// was built from an input that is not whole, is left out and marks the
+// report; a report that carries the mark puts the out-of-memory code into
+// the status.
+void appendLine(const tWideString& line, bool inputFailed, tStatus2& status, tWideString& report) {
+    if (line.hasAllocationFailed() || inputFailed)
+        report.markAllocationFailure();
+    else
+        report.append(line);
+    if (report.hasAllocationFailed()) status.setCode(kQuelmStatusOutOfMemory, kComponent, kFile, __LINE__);
+}
 }  // namespace
 
 // Open-addressing hash of a table's keys to its row numbers, built once at
@@ -204,9 +216,9 @@ unsigned long tStringResourceBase::getString(long attributeID, long value, long 
 void tStringResourceBase::addHeader(const tWideString& header, tStatus2& status, tWideString& report) const {
     if (status.isFatal()) return;
     const char* lineFeed = findText(kReportFragmentTableID, kReportFragmentLineFeed);
-    report.append(header);
-    report.appendAscii(lineFeed != nullptr ? lineFeed : "\n");
-    if (report.hasAllocationFailed()) status.setCode(kQuelmStatusOutOfMemory, kComponent, kFile, __LINE__);
+    tWideString line(header);
+    line.appendAscii(lineFeed != nullptr ? lineFeed : "\n");
+    appendLine(line, header.hasAllocationFailed(), status, report);
 }
 
 unsigned long tStringResourceBase::addLabelledLine(long labelKey, const tWideString& value, tStatus2& status,
@@ -218,9 +230,7 @@ unsigned long tStringResourceBase::addLabelledLine(long labelKey, const tWideStr
     if (label == nullptr || colon == nullptr || lineFeed == nullptr) return 0;
     tWideString line(label);
     line.appendAscii(colon).append(value).appendAscii(lineFeed);
-    report.append(line);
-    if (line.hasAllocationFailed() || report.hasAllocationFailed())
-        status.setCode(kQuelmStatusOutOfMemory, kComponent, kFile, __LINE__);
+    appendLine(line, value.hasAllocationFailed(), status, report);
     return 1;
 }
 
@@ -233,9 +243,7 @@ unsigned long tStringResourceBase::addStatusCode(long code, tStatus2& status, tW
     std::snprintf(digits, sizeof digits, "%ld", code);
     tWideString line(label);
     line.appendAscii(digits).appendAscii(lineFeed);
-    report.append(line);
-    if (line.hasAllocationFailed() || report.hasAllocationFailed())
-        status.setCode(kQuelmStatusOutOfMemory, kComponent, kFile, __LINE__);
+    appendLine(line, false, status, report);
     return 1;
 }
 

@@ -14,7 +14,10 @@
 // Each appends nothing and answers 0 when the status holds an error on
 // entry or when something it needs is missing; 1 when it appended. When the
 // text runs out of memory it carries the allocation-failure mark and the
-// status takes kQuelmStatusOutOfMemory.
+// status takes kQuelmStatusOutOfMemory. addHeader and addLabelledLine treat
+// an input text that carries the mark the same way: the report takes the
+// mark and the status the code, and a line that could not be built whole is
+// left out of the report.
 #ifndef ZYNQUELMU_TSTRINGRESOURCEBASE_H
 #define ZYNQUELMU_TSTRINGRESOURCEBASE_H
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,50 @@ TEST(StringResource, RequestsWithAnErrorStatusChangeNothing) {
     resource.addStatusCode(-200077, good, text);
     resource.addLabelledLine(43, tWideString("CZynVordaAIChannel.VoltageUnits"), good, text);
     EXPECT_EQ(narrow(text), "xError\nStatus Code: -200077\nProperty: CZynVordaAIChannel.VoltageUnits\n");
+}
+
+// A report built from a text that is not whole, or that runs out of memory
+// on the way, is marked and sets the out-of-memory code; the line that
+// could not be built whole is left out.
+TEST(StringResource, ReportsTakeTheMarkOfAFailedInputOrAppend) {
+    tRowsTable labels({{43, "Property"}});
+    tRowsTable fragments({{2, "\n"}, {7, "Status Code: "}, {20, ": "}});
+    tResource resource;
+    resource._registerStringTable(4, &labels);
+    resource._registerStringTable(5, &fragments);
+    tWideString marked("Dev1/ai0");
+    marked.markAllocationFailure();
+    const tWideString whole("Dev1/ai0");
+    // Longer than any room the report could have spare.
+    const tWideString longHeader(std::string(300, 'h').c_str());
+    struct tCase {
+        const char* what;
+        unsigned long failingAllocation;  // 0: none
+        std::function<void(tStatus2&, tWideString&)> add;
+    } const cases[] = {
+        {"header marked", 0, [&](tStatus2& s, tWideString& r) { resource.addHeader(marked, s, r); }},
+        {"header append fails", 1, [&](tStatus2& s, tWideString& r) { resource.addHeader(longHeader, s, r); }},
+        {"labelled value marked", 0,
+         [&](tStatus2& s, tWideString& r) { EXPECT_EQ(resource.addLabelledLine(43, marked, s, r), 1u); }},
+        {"labelled line fails", 1,
+         [&](tStatus2& s, tWideString& r) { EXPECT_EQ(resource.addLabelledLine(43, whole, s, r), 1u); }},
+        {"labelled line's append fails", 2,
+         [&](tStatus2& s, tWideString& r) { EXPECT_EQ(resource.addLabelledLine(43, whole, s, r), 1u); }},
+        {"status code line fails", 1,
+         [&](tStatus2& s, tWideString& r) { EXPECT_EQ(resource.addStatusCode(-200077, s, r), 1u); }},
+    };
+    for (const tCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        tStatus2 status;
+        tWideString report("x");
+        plixTesting::failAllocationAfter(c.failingAllocation);
+        c.add(status, report);
+        plixTesting::clearAllocationFaults();
+        EXPECT_TRUE(report.hasAllocationFailed());
+        EXPECT_EQ(narrow(report), "x");
+        EXPECT_EQ(status.getCode(), kQuelmStatusOutOfMemory);
+        EXPECT_STREQ(status.getComponent(), "zynquelmu");
+    }
 }
 
 TEST(StringResource, CastsReachEachPartAndNothingElse) {

@@ -147,7 +147,7 @@ private:
         tWideString text;
         tStatus2 status;
         const unsigned long found = pack().getString(attribute, value, nZYNQUELM100::kEnumValueName, status, text);
-        if (statusFailed(prefix, status)) return kExitLibraryFailure;
+        if (statusFailed(prefix, status) || outOfMemory(prefix, text)) return kExitLibraryFailure;
         const char* exported = GetVexaEnumValueName(attribute, value);
         if (found != 0) {
             name = narrow(text);
@@ -252,32 +252,52 @@ private:
         return kExitAnswered;
     }
 
+    // A text that carries the allocation-failure mark is not whole: the
+    // command fails rather than print it.
+    bool outOfMemory(const std::string& prefix, const tWideString& built) {
+        if (!built.hasAllocationFailed()) return false;
+        fail(kExitLibraryFailure, prefix + "out of memory");
+        return true;
+    }
+
     int report() {
         const std::string prefix = "vexa report: ";
         tWideString text;
         tStatus2 status;
-        if (_command.hasHeader) pack().addHeader(tWideString(_command.header.c_str()), status, text);
+        if (_command.hasHeader) {
+            const tWideString header(_command.header.c_str());
+            if (outOfMemory(prefix, header)) return kExitLibraryFailure;
+            pack().addHeader(header, status, text);
+        }
         for (const tReportItem& item : _command.items) {
-            if (statusFailed(prefix, status)) return kExitLibraryFailure;
+            if (statusFailed(prefix, status) || outOfMemory(prefix, text)) return kExitLibraryFailure;
             switch (item.kind) {
             case tReportItem::tKind::kProperty: {
                 tWideString property;
-                if (pack().getString(2, item.key, status, property) == 0 && status.isNotFatal())
+                const unsigned long found = pack().getString(2, item.key, status, property);
+                if (statusFailed(prefix, status) || outOfMemory(prefix, property)) return kExitLibraryFailure;
+                if (found == 0)
                     return fail(kExitNoMatch, prefix + "no property name for attribute " + std::to_string(item.key));
                 pack().addLabelledLine(kLabelProperty, property, status, text);
                 if (item.hasValue) {
                     std::string name;
                     const int result = enumName(prefix, item.key, item.value, name);
                     if (result != kExitAnswered) return result;
-                    pack().addLabelledLine(kLabelRequestedValue, tWideString(name.c_str()), status, text);
+                    const tWideString value(name.c_str());
+                    if (outOfMemory(prefix, value)) return kExitLibraryFailure;
+                    pack().addLabelledLine(kLabelRequestedValue, value, status, text);
                 }
                 break;
             }
-            case tReportItem::tKind::kLabel:
-                if (pack().addLabelledLine(item.key, tWideString(item.text.c_str()), status, text) == 0 &&
-                    status.isNotFatal())
+            case tReportItem::tKind::kLabel: {
+                const tWideString value(item.text.c_str());
+                if (outOfMemory(prefix, value)) return kExitLibraryFailure;
+                const unsigned long added = pack().addLabelledLine(item.key, value, status, text);
+                if (statusFailed(prefix, status)) return kExitLibraryFailure;
+                if (added == 0)
                     return fail(kExitNoMatch, prefix + "no error property label with key " + std::to_string(item.key));
                 break;
+            }
             case tReportItem::tKind::kTask: {
                 tWideString line;
                 if (pack().getString(5, kFragmentTaskName, status, line) == 0 && status.isNotFatal())
@@ -285,15 +305,14 @@ private:
                 line.appendAscii(item.text.c_str());
                 if (pack().getString(5, kFragmentLineFeed, status, line) == 0 && status.isNotFatal())
                     return fail(kExitLibraryFailure, prefix + "the string pack has no line feed fragment");
-                if (line.hasAllocationFailed()) return fail(kExitLibraryFailure, prefix + "out of memory");
+                if (statusFailed(prefix, status) || outOfMemory(prefix, line)) return kExitLibraryFailure;
                 text.append(line);
                 break;
             }
             }
         }
         pack().addStatusCode(_command.status, status, text);
-        if (statusFailed(prefix, status)) return kExitLibraryFailure;
-        if (text.hasAllocationFailed()) return fail(kExitLibraryFailure, prefix + "out of memory");
+        if (statusFailed(prefix, status) || outOfMemory(prefix, text)) return kExitLibraryFailure;
         write(_out, narrow(text));
         return kExitAnswered;
     }
