@@ -1,5 +1,6 @@
 #include "arguments.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace nVexaTool {
@@ -12,83 +13,104 @@ const char kToolHelp[] =
     "Looks up the texts of the zynvexau English string pack.\n"
     "\n"
     "Commands:\n"
-    "  enum ATTRIBUTE [VALUE]      name of an enumerated value, or every value of an attribute\n"
-    "  attribute ENUM_TYPE_NAME    attribute ID of an enum type name\n"
-    "  property ATTRIBUTE          property name of an attribute (table 2)\n"
-    "  label KEY                   error property label (table 4)\n"
-    "  fragment KEY                report fragment (table 5)\n"
-    "  describe ATTRIBUTE [VALUE]  property name, enum type and values of an attribute\n"
-    "  report --status CODE ...    an error report put together by the string resource framework\n"
-    "  dump                        every table as one JSON document\n"
-    "  version                     versions of this library and of its four host libraries\n"
-    "  help [COMMAND]              this text, or the help of one command\n"
+    "  enum ATTRIBUTE [VALUE...]    names of enumerated values, or all of them\n"
+    "  value NAME...                the attributes and values with that value name\n"
+    "  attribute NAME...            attribute IDs of an enum type or property name\n"
+    "  property ATTRIBUTE...        property names of attributes (table 2)\n"
+    "  label KEY...                 error property labels (table 4)\n"
+    "  fragment KEY...              report fragments (table 5)\n"
+    "  describe ATTRIBUTE [VALUE]   property name, enum type and values\n"
+    "  search WORD [--kind KIND]    every text that holds WORD, any case\n"
+    "  list KIND                    every key and text of one kind\n"
+    "  report --status CODE ...     an error report put together by the framework\n"
+    "  dump                         every table as one JSON document\n"
+    "  version                      versions of this library and its hosts\n"
+    "  help [COMMAND]               this text, or the help of one command\n"
     "\n"
-    "Numbers are signed 32-bit decimals: an optional '-' and digits.\n"
-    "'vexa COMMAND --help' describes one command.\n"
+    "Options: -h, --help; -V, --version; --json after a lookup command.\n"
+    "Numbers are signed 32-bit: decimal, or 0x and hex digits; '-' alone as the\n"
+    "only key reads the keys from standard input, one a line.\n"
+    "'vexa COMMAND --help' describes one command; 'man vexa' describes them all.\n"
     "\n"
-    "Exit status: 0 answered, 1 nothing matches, 2 usage error,\n"
-    "3 the library could not serve the request.\n";
+    "Exit status: 0 answered, 1 nothing matches (or some key had no answer),\n"
+    "2 usage error, 3 the library could not serve the request.\n";
 
 const char kEnumHelp[] =
-    "Usage: vexa enum ATTRIBUTE [VALUE]\n"
+    "Usage: vexa enum [--json] ATTRIBUTE [VALUE...]\n"
     "\n"
-    "With VALUE: the name of that enumerated value of the attribute, on one line\n"
+    "With VALUEs: the name of each enumerated value of the attribute, one a line\n"
     "(an empty line for a value whose name is empty).\n"
     "Without VALUE: every value of the attribute in stored order, one per line,\n"
     "the value and its name separated by a tab.\n"
     "\n"
     "Examples:\n"
     "  vexa enum 4244 10348      prints AIVoltageUnitsVolts\n"
+    "  vexa enum 0x1094 10348    the same, the attribute in hexadecimal\n"
     "  vexa enum 4244            prints 10348<TAB>AIVoltageUnitsVolts\n"
     "                            and 10065<TAB>AIVoltageUnitsFromCustomScale\n"
     "\n"
-    "Exit status 1 when the attribute has no enumerated values or no such value.\n";
+    "Exit status 1 when the attribute has no enumerated values or a value has\n"
+    "no name, after printing the others.\n";
 
-const char kAttributeHelp[] =
-    "Usage: vexa attribute ENUM_TYPE_NAME\n"
+const char kValueHelp[] =
+    "Usage: vexa value [--json] NAME...\n"
     "\n"
-    "The attribute ID of an enum type name. Names are compared exactly:\n"
-    "case, blanks and the 'Vorda' at the front all count.\n"
+    "Every attribute and value whose enumerated value name is exactly NAME,\n"
+    "one a line: ATTRIBUTE<TAB>VALUE<TAB>NAME.\n"
     "\n"
     "Example:\n"
-    "  vexa attribute VordaAIVoltageUnits    prints 4244\n"
+    "  vexa value AIVoltageUnitsVolts    prints 4244<TAB>10348<TAB>AIVoltageUnitsVolts\n"
     "\n"
-    "Exit status 1 when no enum type has that name; 2 for an empty name or one\n"
-    "with bytes outside printable ASCII.\n";
+    "Exit status 1 when a name matches nothing (the nearest names are offered).\n";
+
+const char kAttributeHelp[] =
+    "Usage: vexa attribute [--json] NAME...\n"
+    "\n"
+    "The attribute ID of an enum type name, or the attribute IDs whose property\n"
+    "name (table 2) is NAME, one a line. Names are compared exactly: case,\n"
+    "blanks and the 'Vorda' at the front all count.\n"
+    "\n"
+    "Examples:\n"
+    "  vexa attribute VordaAIVoltageUnits              prints 4244\n"
+    "  vexa attribute CZynVordaAIChannel.VoltageUnits  prints 4244\n"
+    "\n"
+    "Exit status 1 when a name matches nothing (the nearest names are offered);\n"
+    "2 for an empty name or one with bytes outside printable ASCII.\n";
 
 const char kPropertyHelp[] =
-    "Usage: vexa property ATTRIBUTE\n"
+    "Usage: vexa property [--json] ATTRIBUTE...\n"
     "\n"
-    "The property name of an attribute, from table 2 of the string pack.\n"
+    "The property name of each attribute, from table 2 of the string pack.\n"
     "\n"
     "Example:\n"
     "  vexa property 4244    prints CZynVordaAIChannel.VoltageUnits\n"
     "\n"
-    "Exit status 1 when the table has no row for the attribute.\n";
+    "Exit status 1 when the table has no row for an attribute.\n";
 
 const char kLabelHelp[] =
-    "Usage: vexa label KEY\n"
+    "Usage: vexa label [--json] KEY...\n"
     "\n"
-    "An error property label, from table 4 of the string pack (keys 0 to 222).\n"
+    "Error property labels, from table 4 of the string pack (keys 0 to 222).\n"
     "\n"
     "Example:\n"
     "  vexa label 0    prints Channel Name\n"
     "\n"
-    "Exit status 1 when the table has no row with that key.\n";
+    "Exit status 1 when the table has no row with a key.\n";
 
 const char kFragmentHelp[] =
-    "Usage: vexa fragment KEY\n"
+    "Usage: vexa fragment [--json] KEY...\n"
     "\n"
-    "A report fragment, from table 5 of the string pack (keys 0 to 23), written\n"
-    "exactly as stored (blanks, tab and line feed included) and then a line feed.\n"
+    "Report fragments, from table 5 of the string pack (keys 0 to 23), each\n"
+    "written exactly as stored (blanks, tab and line feed included) and then a\n"
+    "line feed.\n"
     "\n"
     "Example:\n"
     "  vexa fragment 7    prints 'Status Code: ' (with the blank)\n"
     "\n"
-    "Exit status 1 when the table has no row with that key.\n";
+    "Exit status 1 when the table has no row with a key.\n";
 
 const char kDescribeHelp[] =
-    "Usage: vexa describe ATTRIBUTE [VALUE]\n"
+    "Usage: vexa describe [--json] ATTRIBUTE [VALUE]\n"
     "\n"
     "What the string pack knows of an attribute, one fact per line, tab-separated:\n"
     "  attribute<TAB>ID\n"
@@ -101,6 +123,33 @@ const char kDescribeHelp[] =
     "\n"
     "Exit status 1 when the attribute is unknown, or has no such value.\n";
 
+const char kSearchHelp[] =
+    "Usage: vexa search [--json] [--kind KIND] WORD\n"
+    "\n"
+    "Every text of every table that holds WORD, compared ignoring case, one a\n"
+    "line: KIND<TAB>KEY...<TAB>TEXT, where the keys are what vexa takes back:\n"
+    "  fragment<TAB>KEY<TAB>TEXT         label<TAB>KEY<TAB>TEXT\n"
+    "  property<TAB>ATTRIBUTE<TAB>TEXT   type<TAB>ATTRIBUTE<TAB>TEXT\n"
+    "  value<TAB>ATTRIBUTE<TAB>VALUE<TAB>TEXT\n"
+    "A tab, line feed or backslash in a text is written \\t, \\n or \\\\.\n"
+    "--kind KIND keeps one kind: fragment, label, property, type or value.\n"
+    "\n"
+    "Example:\n"
+    "  vexa search --kind value voltageunitsv\n"
+    "\n"
+    "Exit status 1 when nothing matches.\n";
+
+const char kListHelp[] =
+    "Usage: vexa list [--json] KIND\n"
+    "\n"
+    "Every key of one kind with its text, in stored order, tab-separated:\n"
+    "  types        ATTRIBUTE<TAB>ENUM_TYPE_NAME, by ascending attribute\n"
+    "  labels       KEY<TAB>LABEL\n"
+    "  fragments    KEY<TAB>FRAGMENT (tab, line feed, backslash as \\t, \\n, \\\\)\n"
+    "  properties   ATTRIBUTE<TAB>PROPERTY_NAME\n"
+    "  attributes   ATTRIBUTE<TAB>PROPERTY_NAME of the attributes with\n"
+    "               enumerated values (empty when table 2 has none)\n";
+
 const char kReportHelp[] =
     "Usage: vexa report --status CODE [OPTIONS]\n"
     "\n"
@@ -111,8 +160,8 @@ const char kReportHelp[] =
     "Options:\n"
     "  --status CODE                 the status code of the report (required)\n"
     "  --header TEXT                 a first line\n"
-    "  --property ATTRIBUTE[=VALUE]  a 'Property:' line naming the attribute's property,\n"
-    "                                and with VALUE a 'Requested Value:' line naming it\n"
+    "  --property ATTRIBUTE[=VALUE]  a 'Property:' line naming the property,\n"
+    "                                and with VALUE a 'Requested Value:' line\n"
     "  --label KEY=TEXT              a line with error property label KEY and TEXT\n"
     "  --task NAME                   a 'Task Name:' line\n"
     "Every option may also be written --option=VALUE. --property, --label and\n"
@@ -134,14 +183,16 @@ const char kDumpHelp[] =
     "Every table as one JSON document:\n"
     "  {\"component\": \"zynvexau\", \"version\": TEXT,\n"
     "   \"tables\": {\"2\": [[KEY, TEXT], ...], \"4\": [...], \"5\": [...]},\n"
-    "   \"enums\": [{\"attribute\": ID, \"type\": NAME or null, \"rows\": [[VALUE, NAME], ...]}, ...]}\n"
-    "Table rows in stored order, enumerated value tables by ascending attribute ID.\n";
+    "   \"enums\": [{\"attribute\": ID, \"type\": NAME or null,\n"
+    "              \"rows\": [[VALUE, NAME], ...]}, ...]}\n"
+    "Table rows in stored order, enumerated value tables by ascending attribute.\n";
 
 const char kVersionHelp[] =
     "Usage: vexa version\n"
     "\n"
     "The version of this library and of the four host libraries it runs beside,\n"
-    "one per line: the library's name, a blank, its version.\n";
+    "one per line: the library's name, a blank, its version. 'vexa --version'\n"
+    "(or -V) prints 'vexa (zynvexau) VERSION' first, then the host libraries.\n";
 
 const char kHelpHelp[] =
     "Usage: vexa help [COMMAND]\n"
@@ -154,9 +205,10 @@ struct tCommandInfo {
 };
 
 const tCommandInfo kCommands[] = {
-    {"enum", kEnumHelp},         {"attribute", kAttributeHelp}, {"property", kPropertyHelp},
-    {"label", kLabelHelp},       {"fragment", kFragmentHelp},   {"describe", kDescribeHelp},
-    {"report", kReportHelp},     {"dump", kDumpHelp},           {"version", kVersionHelp},
+    {"enum", kEnumHelp},         {"value", kValueHelp},       {"attribute", kAttributeHelp},
+    {"property", kPropertyHelp}, {"label", kLabelHelp},       {"fragment", kFragmentHelp},
+    {"describe", kDescribeHelp}, {"search", kSearchHelp},     {"list", kListHelp},
+    {"report", kReportHelp},     {"dump", kDumpHelp},         {"version", kVersionHelp},
     {"help", kHelpHelp},
 };
 
@@ -186,22 +238,22 @@ tParseResult success(const tCommand& command) {
     return result;
 }
 
-// "vexa enum: ATTRIBUTE '0x10' is not a decimal number", or "" when fine.
+// "vexa enum: ATTRIBUTE '0y10' is not a number", or "" when fine.
 std::string numberProblem(const std::string& prefix, const char* what, const std::string& text, int32_t& value) {
     switch (parseInt32(text.c_str(), value)) {
     case tNumberError::kNone:
         // A NUL inside the argument cannot come from argv, but the text
         // checked must be the whole argument all the same.
         if (std::strlen(text.c_str()) == text.size()) return "";
-        return prefix + what + " " + quoteArgument(text) + " is not a decimal number";
+        return prefix + what + " " + quoteArgument(text) + " is not a number";
     case tNumberError::kEmpty:
-        return prefix + what + " is empty; expected a decimal number";
+        return prefix + what + " is empty; expected a number";
     case tNumberError::kNotANumber:
-        return prefix + what + " " + quoteArgument(text) + " is not a decimal number";
+        return prefix + what + " " + quoteArgument(text) + " is not a number";
     case tNumberError::kOutOfRange:
         return prefix + what + " " + quoteArgument(text) + " is outside the signed 32-bit range";
     }
-    return prefix + what + " is not a decimal number";
+    return prefix + what + " is not a number";
 }
 
 bool isPrintableAscii(const std::string& text) {
@@ -210,19 +262,53 @@ bool isPrintableAscii(const std::string& text) {
     return true;
 }
 
-// Splits the arguments of a command without options: --help anywhere asks
-// for help, "--" ends the options, anything else that begins with '-' and
-// is not a negative number is an unknown option.
-bool collectPositionals(const std::string& prefix, const std::vector<std::string>& arguments,
-                        std::vector<std::string>& positionals, bool& help, std::string& error) {
+// "" when `name` may be looked up: not empty, printable ASCII.
+std::string nameProblem(const std::string& prefix, const char* what, const std::string& name) {
+    if (name.empty()) return prefix + what + " is empty";
+    if (!isPrintableAscii(name)) return prefix + what + " " + quoteArgument(name) + " holds bytes outside printable ASCII";
+    return "";
+}
+
+// The options a lookup command may take besides --help.
+struct tOptions {
+    bool json = false;
+    bool hasKind = false;
+    std::string kind;
+};
+
+// Splits the arguments of a command: --help anywhere asks for help, "--"
+// ends the options, `--json` (and `--kind KIND` where `kindAllowed`) are
+// taken where `jsonAllowed`, anything else that begins with '-' and is not
+// a negative number or "-" is an unknown option.
+bool collectPositionals(const std::string& prefix, const std::vector<std::string>& arguments, bool jsonAllowed,
+                        bool kindAllowed, std::vector<std::string>& positionals, tOptions& options, bool& help,
+                        std::string& error) {
     bool optionsEnded = false;
     help = false;
-    for (const std::string& argument : arguments) {
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
         if (!optionsEnded && argument == "--") {
             optionsEnded = true;
         } else if (!optionsEnded && isHelpOption(argument)) {
             help = true;
             return true;
+        } else if (!optionsEnded && jsonAllowed && argument == "--json") {
+            options.json = true;
+        } else if (!optionsEnded && kindAllowed && (argument == "--kind" || argument.rfind("--kind=", 0) == 0)) {
+            if (options.hasKind) {
+                error = prefix + "--kind given twice";
+                return false;
+            }
+            if (argument == "--kind") {
+                if (i + 1 == arguments.size()) {
+                    error = prefix + "--kind needs a value";
+                    return false;
+                }
+                options.kind = arguments[++i];
+            } else {
+                options.kind = argument.substr(7);
+            }
+            options.hasKind = true;
         } else if (!optionsEnded && looksLikeOption(argument)) {
             error = prefix + "unknown option " + quoteArgument(argument);
             return false;
@@ -256,9 +342,10 @@ tParseResult helpFor(const std::string& topic) {
 tParseResult parseHelp(const std::vector<std::string>& arguments) {
     const std::string prefix = "vexa help: ";
     std::vector<std::string> positionals;
+    tOptions options;
     bool help = false;
     std::string error;
-    if (!collectPositionals(prefix, arguments, positionals, help, error)) return failure(error);
+    if (!collectPositionals(prefix, arguments, false, false, positionals, options, help, error)) return failure(error);
     if (help) return helpFor("help");
     if (!checkCount(prefix, positionals, 0, 1, "vexa help [COMMAND]", error)) return failure(error);
     if (positionals.empty()) return helpFor("");
@@ -267,66 +354,152 @@ tParseResult parseHelp(const std::vector<std::string>& arguments) {
     return helpFor(positionals[0]);
 }
 
-// Commands whose arguments are all positional.
+// Index of `word` in `list`, or -1.
+int indexIn(const char* const (&list)[5], const std::string& word) {
+    for (int i = 0; i < 5; ++i)
+        if (word == list[i]) return i;
+    return -1;
+}
+
+std::string joined(const char* const (&list)[5]) {
+    std::string text;
+    for (int i = 0; i < 5; ++i) text += std::string(i == 0 ? "" : i == 4 ? " or " : ", ") + list[i];
+    return text;
+}
+
+const char* whatKeyOf(const tCommand& command) {
+    switch (command.kind) {
+    case tCommandKind::kEnumValue: return "VALUE";
+    case tCommandKind::kProperty: return "ATTRIBUTE";
+    case tCommandKind::kAttribute:
+    case tCommandKind::kValue: return "NAME";
+    default: return "KEY";
+    }
+}
+
+bool takesNames(const tCommand& command) {
+    return command.kind == tCommandKind::kAttribute || command.kind == tCommandKind::kValue;
+}
+
+// Adds one key (a number or a name) to the command; "" or a one-line error.
+std::string addKey(const std::string& prefix, tCommand& command, const std::string& text) {
+    if (takesNames(command)) {
+        std::string error = nameProblem(prefix, whatKeyOf(command), text);
+        if (!error.empty()) return error;
+        if (command.names.empty()) command.name = text;
+        command.names.push_back(text);
+        return "";
+    }
+    int32_t key = 0;
+    std::string error = numberProblem(prefix, whatKeyOf(command), text, key);
+    if (!error.empty()) return error;
+    if (command.keys.empty()) {
+        if (command.kind == tCommandKind::kEnumValue) {
+            command.value = key;
+            command.hasValue = true;
+        } else {
+            command.number = key;
+        }
+    }
+    command.keys.push_back(key);
+    return "";
+}
+
+// Commands whose arguments are all positional (and the options --json and
+// --kind).
 tParseResult parsePositional(const std::string& name, const std::vector<std::string>& arguments) {
     const std::string prefix = "vexa " + name + ": ";
+    const bool jsonAllowed = name != "dump" && name != "version";
     std::vector<std::string> positionals;
+    tOptions options;
     bool help = false;
     std::string error;
-    if (!collectPositionals(prefix, arguments, positionals, help, error)) return failure(error);
+    if (!collectPositionals(prefix, arguments, jsonAllowed, name == "search", positionals, options, help, error))
+        return failure(error);
     if (help) return helpFor(name);
 
     tCommand command;
+    command.json = options.json;
     if (name == "dump" || name == "version") {
         if (!checkCount(prefix, positionals, 0, 0, name == "dump" ? "vexa dump" : "vexa version", error))
             return failure(error);
         command.kind = name == "dump" ? tCommandKind::kDump : tCommandKind::kVersion;
         return success(command);
     }
-
-    if (name == "attribute") {
-        if (!checkCount(prefix, positionals, 1, 1, "vexa attribute ENUM_TYPE_NAME", error)) return failure(error);
-        const std::string& typeName = positionals[0];
-        if (typeName.empty()) return failure(prefix + "ENUM_TYPE_NAME is empty");
-        if (!isPrintableAscii(typeName))
-            return failure(prefix + "ENUM_TYPE_NAME " + quoteArgument(typeName) +
-                           " holds bytes outside printable ASCII");
-        command.kind = tCommandKind::kAttribute;
-        command.name = typeName;
+    if (name == "search") {
+        if (!checkCount(prefix, positionals, 1, 1, "vexa search [--kind KIND] WORD", error)) return failure(error);
+        error = nameProblem(prefix, "WORD", positionals[0]);
+        if (!error.empty()) return failure(error);
+        if (options.hasKind && indexIn(kSearchKinds, options.kind) < 0)
+            return failure(prefix + "unknown kind " + quoteArgument(options.kind) + "; kinds are " +
+                           joined(kSearchKinds));
+        command.kind = tCommandKind::kSearch;
+        command.name = positionals[0];
+        command.textKind = options.kind;
+        return success(command);
+    }
+    if (name == "list") {
+        if (!checkCount(prefix, positionals, 1, 1, "vexa list KIND", error)) return failure(error);
+        if (indexIn(kListKinds, positionals[0]) < 0)
+            return failure(prefix + "unknown kind " + quoteArgument(positionals[0]) + "; kinds are " +
+                           joined(kListKinds));
+        command.kind = tCommandKind::kList;
+        command.textKind = positionals[0];
+        return success(command);
+    }
+    if (name == "describe") {
+        if (!checkCount(prefix, positionals, 1, 2, "vexa describe ATTRIBUTE [VALUE]", error)) return failure(error);
+        command.kind = tCommandKind::kDescribe;
+        error = numberProblem(prefix, "ATTRIBUTE", positionals[0], command.number);
+        if (!error.empty()) return failure(error);
+        if (positionals.size() == 2) {
+            error = numberProblem(prefix, "VALUE", positionals[1], command.value);
+            if (!error.empty()) return failure(error);
+            command.hasValue = true;
+        }
         return success(command);
     }
 
+    // Commands of one or more keys, or "-" alone for the lines of standard
+    // input; enum takes its attribute first.
     const char* usage = nullptr;
-    const char* what = "ATTRIBUTE";
-    size_t most = 1;
+    size_t first = 0;
     if (name == "enum") {
-        usage = "vexa enum ATTRIBUTE [VALUE]";
-        most = 2;
+        usage = "vexa enum ATTRIBUTE [VALUE...]";
+        if (!checkCount(prefix, positionals, 1, SIZE_MAX, usage, error)) return failure(error);
+        error = numberProblem(prefix, "ATTRIBUTE", positionals[0], command.number);
+        if (!error.empty()) return failure(error);
         command.kind = tCommandKind::kEnumList;
-    } else if (name == "describe") {
-        usage = "vexa describe ATTRIBUTE [VALUE]";
-        most = 2;
-        command.kind = tCommandKind::kDescribe;
+        if (positionals.size() == 1) return success(command);
+        command.kind = tCommandKind::kEnumValue;
+        first = 1;
+    } else if (name == "value") {
+        usage = "vexa value NAME...";
+        command.kind = tCommandKind::kValue;
+    } else if (name == "attribute") {
+        usage = "vexa attribute NAME...";
+        command.kind = tCommandKind::kAttribute;
     } else if (name == "property") {
-        usage = "vexa property ATTRIBUTE";
+        usage = "vexa property ATTRIBUTE...";
         command.kind = tCommandKind::kProperty;
     } else if (name == "label") {
-        usage = "vexa label KEY";
-        what = "KEY";
+        usage = "vexa label KEY...";
         command.kind = tCommandKind::kLabel;
     } else {
-        usage = "vexa fragment KEY";
-        what = "KEY";
+        usage = "vexa fragment KEY...";
         command.kind = tCommandKind::kFragment;
     }
-    if (!checkCount(prefix, positionals, 1, most, usage, error)) return failure(error);
-    error = numberProblem(prefix, what, positionals[0], command.number);
-    if (!error.empty()) return failure(error);
-    if (positionals.size() == 2) {
-        error = numberProblem(prefix, "VALUE", positionals[1], command.value);
+    if (!checkCount(prefix, positionals, first + 1, SIZE_MAX, usage, error)) return failure(error);
+    for (size_t i = first; i < positionals.size(); ++i) {
+        if (positionals[i] == "-") {
+            if (positionals.size() != first + 1)
+                return failure(prefix + "'-' reads the keys from standard input and must be the only key");
+            command.keysFromInput = true;
+            if (command.kind == tCommandKind::kEnumValue) command.hasValue = true;
+            return success(command);
+        }
+        error = addKey(prefix, command, positionals[i]);
         if (!error.empty()) return failure(error);
-        command.hasValue = true;
-        if (command.kind == tCommandKind::kEnumList) command.kind = tCommandKind::kEnumValue;
     }
     return success(command);
 }
@@ -410,11 +583,19 @@ tParseResult parseReport(const std::vector<std::string>& arguments) {
 
 }  // namespace
 
+const char* const kSearchKinds[5] = {"fragment", "label", "property", "type", "value"};
+const char* const kListKinds[5] = {"fragments", "labels", "properties", "types", "attributes"};
+
 tNumberError parseInt32(const char* text, int32_t& value) {
     if (text == nullptr || *text == '\0') return tNumberError::kEmpty;
     const char* at = text;
     const bool negative = *at == '-';
     if (negative) ++at;
+    unsigned base = 10;
+    if (at[0] == '0' && (at[1] == 'x' || at[1] == 'X')) {
+        base = 16;
+        at += 2;
+    }
     if (*at == '\0') return tNumberError::kNotANumber;
     // Accumulated as a magnitude that stops growing once past the range, so
     // that no length of digits can overflow.
@@ -422,15 +603,54 @@ tNumberError parseInt32(const char* text, int32_t& value) {
     uint64_t magnitude = 0;
     bool tooLarge = false;
     for (; *at != '\0'; ++at) {
-        if (*at < '0' || *at > '9') return tNumberError::kNotANumber;
+        unsigned digit = 0;
+        if (*at >= '0' && *at <= '9')
+            digit = static_cast<unsigned>(*at - '0');
+        else if (base == 16 && *at >= 'a' && *at <= 'f')
+            digit = static_cast<unsigned>(*at - 'a' + 10);
+        else if (base == 16 && *at >= 'A' && *at <= 'F')
+            digit = static_cast<unsigned>(*at - 'A' + 10);
+        else
+            return tNumberError::kNotANumber;
         if (!tooLarge) {
-            magnitude = magnitude * 10 + static_cast<uint64_t>(*at - '0');
+            magnitude = magnitude * base + digit;
             if (magnitude > limit) tooLarge = true;
         }
     }
     if (tooLarge) return tNumberError::kOutOfRange;
     value = negative ? static_cast<int32_t>(-static_cast<int64_t>(magnitude)) : static_cast<int32_t>(magnitude);
     return tNumberError::kNone;
+}
+
+bool readKeys(tCommand& command, const std::string& input, std::string& error) {
+    const std::string name = command.kind == tCommandKind::kEnumValue   ? "enum"
+                             : command.kind == tCommandKind::kValue     ? "value"
+                             : command.kind == tCommandKind::kAttribute ? "attribute"
+                             : command.kind == tCommandKind::kProperty  ? "property"
+                             : command.kind == tCommandKind::kLabel     ? "label"
+                                                                        : "fragment";
+    const std::string prefix = "vexa " + name + ": ";
+    const std::string help = "; see 'vexa " + name + " --help'";
+    size_t at = 0;
+    size_t line = 0;
+    while (at < input.size()) {
+        size_t end = input.find('\n', at);
+        if (end == std::string::npos) end = input.size();
+        std::string key = input.substr(at, end - at);
+        if (!key.empty() && key.back() == '\r') key.pop_back();
+        ++line;
+        at = end + 1;
+        const std::string problem = addKey(prefix, command, key);
+        if (!problem.empty()) {
+            error = problem + " (line " + std::to_string(line) + " of standard input)" + help;
+            return false;
+        }
+    }
+    if (line == 0) {
+        error = prefix + "standard input holds no key" + help;
+        return false;
+    }
+    return true;
 }
 
 std::string quoteArgument(const std::string& text) {
@@ -465,18 +685,23 @@ tParseResult parse(int argc, const char* const* argv) {
     for (int i = 2; i < argc; ++i) rest.push_back(argv[i] != nullptr ? argv[i] : "");
 
     if (isHelpOption(first)) return parseHelp(rest);
-    if (first == "--version") {
-        if (!rest.empty()) return failure("vexa: unexpected argument " + quoteArgument(rest[0]) + " after --version");
+    if (first == "--version" || first == "-V") {
+        if (!rest.empty())
+            return failure("vexa: unexpected argument " + quoteArgument(rest[0]) + " after " + first +
+                           "; try 'vexa --help'");
         tCommand command;
         command.kind = tCommandKind::kVersion;
+        command.toolVersion = true;
         return success(command);
     }
     if (looksLikeOption(first)) return failure("vexa: unknown option " + quoteArgument(first) + "; try 'vexa --help'");
     if (findCommand(first) == nullptr)
         return failure("vexa: unknown command " + quoteArgument(first) + "; try 'vexa --help'");
-    if (first == "help") return parseHelp(rest);
-    if (first == "report") return parseReport(rest);
-    return parsePositional(first, rest);
+    tParseResult result = first == "help" ? parseHelp(rest) : first == "report" ? parseReport(rest)
+                                                                                : parsePositional(first, rest);
+    // Every usage error of a command says where its help is.
+    if (!result.ok) result.error += "; see 'vexa " + first + " --help'";
+    return result;
 }
 
 }  // namespace nVexaTool

@@ -1,4 +1,5 @@
 #include "commands.h"
+#include "lookups.h"
 
 #include <zynvexau/enumLookup.h>
 #include <zynvexau/zynvexauVersion.h>
@@ -88,7 +89,13 @@ public:
         case tCommandKind::kVersion:
             return version();
         case tCommandKind::kAttribute:
-            return attribute();
+            return runAttribute(_command, _out, _err);
+        case tCommandKind::kValue:
+            return runValue(_command, _out, _err);
+        case tCommandKind::kSearch:
+            return runSearch(_command, _out, _err);
+        case tCommandKind::kList:
+            return runList(_command, _out, _err);
         case tCommandKind::kEnumList:
             return enumList();
         default:
@@ -99,11 +106,11 @@ public:
         case tCommandKind::kEnumValue:
             return enumValue();
         case tCommandKind::kProperty:
-            return tableText("vexa property: ", 2, "no property name for attribute ");
+            return tableText("vexa property: ", 2, "no property name for attribute ", "attribute", "property");
         case tCommandKind::kLabel:
-            return tableText("vexa label: ", 4, "no error property label with key ");
+            return tableText("vexa label: ", 4, "no error property label with key ", "key", "label");
         case tCommandKind::kFragment:
-            return tableText("vexa fragment: ", 5, "no report fragment with key ");
+            return tableText("vexa fragment: ", 5, "no report fragment with key ", "key", "fragment");
         case tCommandKind::kDescribe:
             return describe();
         case tCommandKind::kReport:
@@ -117,6 +124,11 @@ public:
 
 private:
     int fail(int exitStatus, const std::string& message) {
+        // A miss among several keys waits for the others.
+        if (exitStatus == kExitNoMatch && _misses != nullptr) {
+            _misses->add(_missedKey, message);
+            return exitStatus;
+        }
         write(_err, message + "\n");
         return exitStatus;
     }
@@ -180,11 +192,31 @@ private:
     }
 
     int enumValue() {
-        std::string name;
-        const int result = enumName("vexa enum: ", _command.number, _command.value, name);
-        if (result != kExitAnswered) return result;
-        write(_out, name + "\n");
-        return kExitAnswered;
+        tMisses misses("vexa enum: ");
+        _misses = &misses;
+        std::string text;
+        size_t answers = 0;
+        for (int32_t value : _command.keys) {
+            std::string name;
+            _missedKey = std::to_string(value);
+            const int result = enumName("vexa enum: ", _command.number, value, name);
+            if (result == kExitNoMatch) continue;
+            if (result != kExitAnswered) return result;
+            if (_command.json)
+                text += std::string(answers++ == 0 ? "" : ",") + "\n    {\"value\": " + std::to_string(value) +
+                        ", \"name\": " + jsonString(name) + "}";
+            else
+                text += name + "\n";
+        }
+        _misses = nullptr;
+        if (_command.json && answers > 0) text = enumJson(text);
+        write(_out, text);
+        return misses.finish(_err, _command.keys.size());
+    }
+
+    // {"attribute": ID, "values": [...]} around the value objects `values`.
+    std::string enumJson(const std::string& values) const {
+        return "{\"attribute\": " + std::to_string(_command.number) + ", \"values\": [" + values + "\n]}\n";
     }
 
     int enumList() {
@@ -199,27 +231,41 @@ private:
             if (name == nullptr)
                 return fail(kExitLibraryFailure, "vexa enum: row " + std::to_string(i) + " of attribute " +
                                                      std::to_string(_command.number) + " is missing");
-            lines += std::to_string(value) + "\t" + name + "\n";
+            if (_command.json)
+                lines += std::string(i == 0 ? "" : ",") + "\n    {\"value\": " + std::to_string(value) +
+                         ", \"name\": " + jsonString(name) + "}";
+            else
+                lines += std::to_string(value) + "\t" + name + "\n";
         }
+        write(_out, _command.json ? enumJson(lines) : lines);
+        return kExitAnswered;
+    }
+
+    // Each key's text in table `tableID`, in order; as JSON, objects of
+    // `keyName` and `textName`.
+    int tableText(const char* prefix, long tableID, const char* missingMessage, const char* keyName,
+                  const char* textName) {
+        tMisses misses(prefix);
+        std::string lines;
+        size_t answers = 0;
+        for (int32_t key : _command.keys) {
+            std::string text;
+            bool missing = false;
+            const int result = lookUp(prefix, tableID, key, text, missing);
+            if (result != kExitAnswered) return result;
+            if (missing) {
+                misses.add(std::to_string(key), prefix + std::string(missingMessage) + std::to_string(key));
+                continue;
+            }
+            if (_command.json)
+                lines += std::string(answers++ == 0 ? "[\n  " : ",\n  ") + "{\"" + keyName + "\": " +
+                         std::to_string(key) + ", \"" + textName + "\": " + jsonString(text) + "}";
+            else
+                lines += text + "\n";
+        }
+        if (_command.json && answers > 0) lines += "\n]\n";
         write(_out, lines);
-        return kExitAnswered;
-    }
-
-    int attribute() {
-        const int32_t id = GetVexaAttributeIDFromEnumType(_command.name.c_str());
-        if (id == 0) return fail(kExitNoMatch, "vexa attribute: no enum type named " + quoteArgument(_command.name));
-        write(_out, std::to_string(id) + "\n");
-        return kExitAnswered;
-    }
-
-    int tableText(const char* prefix, long tableID, const char* missingMessage) {
-        std::string text;
-        bool missing = false;
-        const int result = lookUp(prefix, tableID, _command.number, text, missing);
-        if (result != kExitAnswered) return result;
-        if (missing) return fail(kExitNoMatch, prefix + std::string(missingMessage) + std::to_string(_command.number));
-        write(_out, text + "\n");
-        return kExitAnswered;
+        return misses.finish(_err, _command.keys.size());
     }
 
     int describe() {
@@ -232,23 +278,32 @@ private:
         const int32_t count = GetVexaEnumValueCount(id);
         if (noProperty && count == 0) return fail(kExitNoMatch, prefix + "unknown attribute " + std::to_string(id));
 
+        const char* type = GetVexaEnumTypeName(id);
         std::string lines = "attribute\t" + std::to_string(id) + "\n";
+        std::string json = "{\"attribute\": " + std::to_string(id) + ", \"property\": " +
+                           (noProperty ? std::string("null") : jsonString(property)) +
+                           ", \"type\": " + (type != nullptr ? jsonString(type) : std::string("null")) +
+                           ", \"values\": [";
         if (!noProperty) lines += "property\t" + property + "\n";
-        if (const char* type = GetVexaEnumTypeName(id)) lines += std::string("type\t") + type + "\n";
+        if (type != nullptr) lines += std::string("type\t") + type + "\n";
         if (_command.hasValue) {
             std::string name;
             result = enumName(prefix, id, _command.value, name);
             if (result != kExitAnswered) return result;
             lines += "value\t" + std::to_string(_command.value) + "\t" + name + "\n";
+            json += "\n    {\"value\": " + std::to_string(_command.value) + ", \"name\": " + jsonString(name) + "}";
         } else {
             for (int32_t i = 0; i < count; ++i) {
                 int32_t value = 0;
                 const char* name = GetVexaEnumValueAt(id, i, &value);
                 if (name == nullptr) return fail(kExitLibraryFailure, prefix + "a row of the attribute is missing");
                 lines += "value\t" + std::to_string(value) + "\t" + name + "\n";
+                json += std::string(i == 0 ? "" : ",") + "\n    {\"value\": " + std::to_string(value) +
+                        ", \"name\": " + jsonString(name) + "}";
             }
         }
-        write(_out, lines);
+        json += _command.hasValue || count > 0 ? "\n]}\n" : "]}\n";
+        write(_out, _command.json ? json : lines);
         return kExitAnswered;
     }
 
@@ -317,33 +372,7 @@ private:
         return kExitAnswered;
     }
 
-    static void appendJsonString(std::string& json, const char* text) {
-        static const char kHex[] = "0123456789abcdef";
-        json += '"';
-        for (const unsigned char* at = reinterpret_cast<const unsigned char*>(text); *at != 0; ++at) {
-            const unsigned char c = *at;
-            switch (c) {
-            case '"': json += "\\\""; break;
-            case '\\': json += "\\\\"; break;
-            case '\b': json += "\\b"; break;
-            case '\f': json += "\\f"; break;
-            case '\n': json += "\\n"; break;
-            case '\r': json += "\\r"; break;
-            case '\t': json += "\\t"; break;
-            default:
-                // Control characters, and bytes above ASCII read as Latin-1,
-                // so that the document stays valid UTF-8 whatever the texts.
-                if (c < 0x20 || c >= 0x7F) {
-                    json += "\\u00";
-                    json += kHex[c >> 4];
-                    json += kHex[c & 0xF];
-                } else {
-                    json += static_cast<char>(c);
-                }
-            }
-        }
-        json += '"';
-    }
+    static void appendJsonString(std::string& json, const char* text) { json += jsonString(text); }
 
     static void appendRow(std::string& json, int32_t key, const char* text) {
         json += '[';
@@ -423,7 +452,11 @@ private:
         for (const tEntry& entry : entries) {
             char text[tSSVersion::kTextSize];
             entry.version.toStringInterface(text);
-            lines += std::string(entry.name) + " " + text + "\n";
+            // --version names the tool first, as tools do.
+            if (_command.toolVersion && &entry == entries)
+                lines += std::string("vexa (zynvexau) ") + text + "\n";
+            else
+                lines += std::string(entry.name) + " " + text + "\n";
         }
         write(_out, lines);
         return kExitAnswered;
@@ -433,12 +466,32 @@ private:
     std::FILE* _out;
     std::FILE* _err;
     std::unique_ptr<tStringPack> _pack;
+    tMisses* _misses = nullptr;  // while several keys are looked up
+    std::string _missedKey;
 };
 
 }  // namespace
 
 int runCommand(const tCommand& command, std::FILE* out, std::FILE* err) {
-    tRunner runner(command, out, err);
+    if (!command.keysFromInput) {
+        tRunner runner(command, out, err);
+        return runner.run();
+    }
+    // "-": every key is read and checked before the first is answered.
+    std::string input;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0;) input.append(buffer, n);
+    tCommand withKeys = command;
+    std::string error;
+    if (std::ferror(stdin) != 0) {
+        write(err, "vexa: could not read standard input\n");
+        return kExitUsage;
+    }
+    if (!readKeys(withKeys, input, error)) {
+        write(err, error + "\n");
+        return kExitUsage;
+    }
+    tRunner runner(withKeys, out, err);
     return runner.run();
 }
 
