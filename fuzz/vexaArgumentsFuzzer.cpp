@@ -4,6 +4,7 @@
 #include "arguments.h"
 #include "fuzzCheck.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -40,20 +41,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     // Each argument as a number: accepted exactly when it is an optional '-'
-    // and digits, and then it is the number they spell.
+    // and decimal digits, or 0x (0X) and hex digits, and then it is the
+    // number they spell.
     for (size_t i = 1; i < words.size(); ++i) {
         int32_t value = 0;
         const nVexaTool::tNumberError error = nVexaTool::parseInt32(words[i].c_str(), value);
         const std::string& text = words[i];
         size_t digitsFrom = !text.empty() && text[0] == '-' ? 1 : 0;
-        bool decimal = text.size() > digitsFrom;
-        for (size_t j = digitsFrom; j < text.size(); ++j) decimal = decimal && text[j] >= '0' && text[j] <= '9';
+        const bool hex = text.size() > digitsFrom + 1 && text[digitsFrom] == '0' &&
+                         (text[digitsFrom + 1] == 'x' || text[digitsFrom + 1] == 'X');
+        if (hex) digitsFrom += 2;
+        bool number = text.size() > digitsFrom;
+        for (size_t j = digitsFrom; j < text.size(); ++j)
+            number = number && (hex ? std::isxdigit(static_cast<unsigned char>(text[j])) != 0
+                                    : text[j] >= '0' && text[j] <= '9');
         if (error == nVexaTool::tNumberError::kNone) {
-            FUZZ_CHECK(decimal, "'%s' accepted as %d", text.c_str(), static_cast<int>(value));
-            FUZZ_CHECK(std::strtoll(text.c_str(), nullptr, 10) == value, "'%s' read as %d", text.c_str(),
+            FUZZ_CHECK(number, "'%s' accepted as %d", text.c_str(), static_cast<int>(value));
+            FUZZ_CHECK(std::strtoll(text.c_str(), nullptr, hex ? 16 : 10) == value, "'%s' read as %d", text.c_str(),
                        static_cast<int>(value));
         } else {
-            FUZZ_CHECK(!decimal || error == nVexaTool::tNumberError::kOutOfRange, "'%s' refused", text.c_str());
+            FUZZ_CHECK(!number || error == nVexaTool::tNumberError::kOutOfRange, "'%s' refused", text.c_str());
         }
     }
     return 0;

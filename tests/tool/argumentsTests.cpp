@@ -25,7 +25,7 @@ std::string describe(const std::vector<std::string>& words) {
 
 }  // namespace
 
-TEST(VexaNumbers, AcceptsSigned32BitDecimalsOnly) {
+TEST(VexaNumbers, AcceptsSigned32BitDecimalsAndHexadecimalsOnly) {
     struct tCase {
         const char* text;
         tNumberError error;
@@ -51,7 +51,25 @@ TEST(VexaNumbers, AcceptsSigned32BitDecimalsOnly) {
         {" 1", tNumberError::kNotANumber, 0},
         {"1 ", tNumberError::kNotANumber, 0},
         {"1\n", tNumberError::kNotANumber, 0},
-        {"0x10", tNumberError::kNotANumber, 0},
+        {"0x10", tNumberError::kNone, 16},
+        {"0X1094", tNumberError::kNone, 4244},
+        {"0xaBcD", tNumberError::kNone, 0xABCD},
+        {"-0x30D8D", tNumberError::kNone, -200077},
+        {"0x7FFFFFFF", tNumberError::kNone, 2147483647},
+        {"-0x80000000", tNumberError::kNone, INT32_MIN},
+        {"0x000000000000000000001", tNumberError::kNone, 1},
+        {"0x80000000", tNumberError::kOutOfRange, 0},
+        {"-0x80000001", tNumberError::kOutOfRange, 0},
+        {"0xFFFFFFFF", tNumberError::kOutOfRange, 0},
+        {"0x", tNumberError::kNotANumber, 0},
+        {"-0x", tNumberError::kNotANumber, 0},
+        {"0x-1", tNumberError::kNotANumber, 0},
+        {"0x 1", tNumberError::kNotANumber, 0},
+        {"00x1", tNumberError::kNotANumber, 0},
+        {"x10", tNumberError::kNotANumber, 0},
+        {"0xG", tNumberError::kNotANumber, 0},
+        {"0x1g", tNumberError::kNotANumber, 0},
+        {"ab", tNumberError::kNotANumber, 0},  // hex digits need the 0x
         {"1e3", tNumberError::kNotANumber, 0},
         {"1.0", tNumberError::kNotANumber, 0},
         {"12a", tNumberError::kNotANumber, 0},
@@ -111,7 +129,7 @@ TEST(VexaParse, LookupCommands) {
         ASSERT_TRUE(r.ok) << r.error;
         EXPECT_EQ(r.command.kind, s.kind);
         EXPECT_EQ(r.command.number, 23);
-        EXPECT_FALSE(parseWords({s.word, "23", "1"}).ok) << s.word << " takes one argument";
+        EXPECT_EQ(parseWords({s.word, "23", "1"}).command.keys, (std::vector<int32_t>{23, 1})) << s.word;
     }
 
     r = parseWords({"describe", "1333", "0"});
@@ -133,8 +151,8 @@ TEST(VexaParse, HelpForTheToolAndEachCommand) {
         EXPECT_EQ(r.command.kind, tCommandKind::kHelp);
         EXPECT_EQ(r.command.topic, "");
     }
-    const char* commands[] = {"enum", "attribute", "property", "label", "fragment",
-                              "describe", "report", "dump", "version", "help"};
+    const char* commands[] = {"enum",   "value",  "attribute", "property", "label",   "fragment", "describe",
+                              "search", "list",   "report",    "dump",     "version", "help"};
     for (const char* command : commands) {
         for (const auto& words : std::vector<std::vector<std::string>>{
                  {command, "--help"}, {command, "-h"}, {"help", command}, {"--help", command}}) {
@@ -202,12 +220,31 @@ TEST(VexaParse, BadCommandLinesGiveOneLineAndNoCommand) {
         {"help", "nosuch"},
         {"help", "enum", "extra"},
         {"enum"},
-        {"enum", "1", "2", "3"},
-        {"enum", ""},
+        {"enum", "1", "2", "-"},
+        {"enum", "-"},
+        {"property", "-", "-"},
+        {"value"},
+        {"value", ""},
+        {"value", "A\x01"},
+        {"search"},
+        {"search", ""},
+        {"search", "a", "b"},
+        {"search", "--kind", "types", "a"},
+        {"search", "--kind"},
+        {"search", "--kind=", "a"},
+        {"search", "--kind", "type", "--kind=value", "a"},
+        {"list"},
+        {"list", "type"},
+        {"list", "types", "labels"},
+        {"list", "--kind", "types"},
+        {"-V", "x"},
+        {"version", "--json"},
+        {"report", "--json", "--status", "1"},
+        {"help", "--json"},        {"enum", ""},
         {"enum", " "},
         {"enum", " 4244"},
         {"enum", "+4244"},
-        {"enum", "0x1094"},
+        {"enum", "0x"},
         {"enum", "4244", "10348.0"},
         {"enum", "2147483648"},
         {"enum", "-2147483649"},
@@ -220,7 +257,7 @@ TEST(VexaParse, BadCommandLinesGiveOneLineAndNoCommand) {
         {"attribute", ""},
         {"attribute", "Vorda\xc3\xa9"},
         {"attribute", "Vorda\tChannelType"},
-        {"attribute", "A", "B"},
+        {"attribute", "A", ""},
         {"attribute", "--name"},
         {"property", "CZynVorda"},
         {"label"},
@@ -246,7 +283,7 @@ TEST(VexaParse, BadCommandLinesGiveOneLineAndNoCommand) {
         {"report", "--status", "1", "stray"},
         {"report", "--status", "1", "--"},
         {"report", "--status", "1", "--task"},
-        {"attribute", longName, "extra"},
+        {"attribute", longName, ""},
     };
     for (const auto& words : bad) {
         const tParseResult r = parseWords(words);
@@ -260,16 +297,145 @@ TEST(VexaParse, BadCommandLinesGiveOneLineAndNoCommand) {
     }
 }
 
-TEST(VexaParse, ErrorsNameTheProblem) {
-    EXPECT_EQ(parseWords({"enum", "0x10"}).error, "vexa enum: ATTRIBUTE '0x10' is not a decimal number");
-    EXPECT_EQ(parseWords({"enum", "1", "2147483648"}).error,
-              "vexa enum: VALUE '2147483648' is outside the signed 32-bit range");
-    EXPECT_EQ(parseWords({"label", ""}).error, "vexa label: KEY is empty; expected a decimal number");
-    EXPECT_EQ(parseWords({"frob"}).error, "vexa: unknown command 'frob'; try 'vexa --help'");
-    EXPECT_EQ(parseWords({"enum", "\x01\xff"}).error, "vexa enum: ATTRIBUTE '\\x01\\xFF' is not a decimal number");
-    EXPECT_EQ(parseWords({"report", "--status", "1", "--colour", "red"}).error,
-              "vexa report: unknown option '--colour'");
-    EXPECT_EQ(parseWords({"report"}).error, "vexa report: --status CODE is required");
+TEST(VexaParse, ErrorsNameTheProblemAndWhereHelpIs) {
+    const struct {
+        std::vector<std::string> words;
+        const char* error;
+    } cases[] = {
+        {{"enum", "0y10"}, "vexa enum: ATTRIBUTE '0y10' is not a number; see 'vexa enum --help'"},
+        {{"enum", "1", "2147483648"},
+         "vexa enum: VALUE '2147483648' is outside the signed 32-bit range; see 'vexa enum --help'"},
+        {{"label", ""}, "vexa label: KEY is empty; expected a number; see 'vexa label --help'"},
+        {{"frob"}, "vexa: unknown command 'frob'; try 'vexa --help'"},
+        {{"enum", "\x01\xff"}, "vexa enum: ATTRIBUTE '\\x01\\xFF' is not a number; see 'vexa enum --help'"},
+        {{"report", "--status", "1", "--colour", "red"},
+         "vexa report: unknown option '--colour'; see 'vexa report --help'"},
+        {{"report"}, "vexa report: --status CODE is required; see 'vexa report --help'"},
+        {{"property", "4244", "-"},
+         "vexa property: '-' reads the keys from standard input and must be the only key; "
+         "see 'vexa property --help'"},
+        {{"list", "kinds"},
+         "vexa list: unknown kind 'kinds'; kinds are fragments, labels, properties, types or attributes; "
+         "see 'vexa list --help'"},
+        {{"value", ""}, "vexa value: NAME is empty; see 'vexa value --help'"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(parseWords(c.words).error, c.error) << describe(c.words);
+}
+
+TEST(VexaParse, SeveralKeysNamesAndOptions) {
+    tParseResult r = parseWords({"property", "4244", "0x187F", "-1"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.command.kind, tCommandKind::kProperty);
+    EXPECT_EQ(r.command.keys, (std::vector<int32_t>{4244, 6271, -1}));
+    EXPECT_EQ(r.command.number, 4244);
+    EXPECT_FALSE(r.command.json);
+
+    r = parseWords({"enum", "--json", "4244", "10348", "0x2751"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.command.kind, tCommandKind::kEnumValue);
+    EXPECT_EQ(r.command.number, 4244);
+    EXPECT_EQ(r.command.keys, (std::vector<int32_t>{10348, 10065}));
+    EXPECT_EQ(r.command.value, 10348);
+    EXPECT_TRUE(r.command.json);
+
+    r = parseWords({"attribute", "VordaChannelType", "CZynVorda", "--json"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.command.names, (std::vector<std::string>{"VordaChannelType", "CZynVorda"}));
+    EXPECT_TRUE(r.command.json);
+    r = parseWords({"value", "--", "--json"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.command.kind, tCommandKind::kValue);
+    EXPECT_EQ(r.command.names, (std::vector<std::string>{"--json"}));
+    EXPECT_FALSE(r.command.json);
+
+    r = parseWords({"label", "-"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_TRUE(r.command.keysFromInput);
+    EXPECT_TRUE(r.command.keys.empty());
+    r = parseWords({"enum", "4244", "-"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.command.kind, tCommandKind::kEnumValue);
+    EXPECT_TRUE(r.command.keysFromInput);
+
+    for (const std::vector<std::string>& words : std::vector<std::vector<std::string>>{
+             {"search", "--kind", "value", "volt"}, {"search", "volt", "--kind=value"}}) {
+        r = parseWords(words);
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(r.command.kind, tCommandKind::kSearch);
+        EXPECT_EQ(r.command.name, "volt");
+        EXPECT_EQ(r.command.textKind, "value");
+    }
+    r = parseWords({"search", "--json", "-x"});  // a word may begin with '-' after an option's end only
+    EXPECT_FALSE(r.ok);
+    r = parseWords({"list", "attributes", "--json"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.command.kind, tCommandKind::kList);
+    EXPECT_EQ(r.command.textKind, "attributes");
+
+    for (const char* flag : {"--version", "-V"}) {
+        r = parseWords({flag});
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(r.command.kind, tCommandKind::kVersion);
+        EXPECT_TRUE(r.command.toolVersion);
+    }
+    EXPECT_FALSE(parseWords({"version"}).command.toolVersion);
+}
+
+TEST(VexaParse, KeysFromStandardInput) {
+    const struct {
+        std::vector<std::string> words;
+        const char* input;
+        bool ok;
+        std::vector<int32_t> keys;
+        std::vector<std::string> names;
+    } cases[] = {
+        {{"property", "-"}, "4244\n6271\n", true, {4244, 6271}, {}},
+        {{"property", "-"}, "4244\r\n0x187F", true, {4244, 6271}, {}},
+        {{"enum", "4244", "-"}, "10348\n", true, {10348}, {}},
+        {{"attribute", "-"}, "VordaChannelType\nCZynVordaAIChannel.VoltageUnits\n", true, {},
+         {"VordaChannelType", "CZynVordaAIChannel.VoltageUnits"}},
+        {{"property", "-"}, "", false, {}, {}},
+        {{"property", "-"}, "\n", false, {}, {}},
+        {{"property", "-"}, "4244\n\n6271\n", false, {}, {}},
+        {{"property", "-"}, "4244 \n", false, {}, {}},
+        {{"label", "-"}, "1\n2\nthree\n", false, {}, {}},
+        {{"value", "-"}, "Volts\n\xff\n", false, {}, {}},
+    };
+    for (const auto& c : cases) {
+        tParseResult r = parseWords(c.words);
+        ASSERT_TRUE(r.ok && r.command.keysFromInput) << describe(c.words);
+        std::string error;
+        EXPECT_EQ(readKeys(r.command, c.input, error), c.ok) << c.input;
+        if (c.ok) {
+            EXPECT_EQ(r.command.keys, c.keys) << c.input;
+            EXPECT_EQ(r.command.names, c.names) << c.input;
+        } else {
+            EXPECT_EQ(error.rfind("vexa " + c.words[0] + ": ", 0), 0u) << error;
+            EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+            EXPECT_NE(error.find("--help'"), std::string::npos) << error;
+        }
+    }
+    std::string error;
+    tParseResult r = parseWords({"label", "-"});
+    EXPECT_FALSE(readKeys(r.command, "0\n1\nx\n", error));
+    EXPECT_NE(error.find("line 3 of standard input"), std::string::npos) << error;
+}
+
+TEST(VexaHelp, FitsEightyColumns) {
+    std::vector<std::string> topics = {""};
+    for (const char* command : {"enum", "value", "attribute", "property", "label", "fragment", "describe", "search",
+                                "list", "report", "dump", "version", "help"})
+        topics.push_back(command);
+    for (const std::string& topic : topics) {
+        const char* text = helpText(topic);
+        ASSERT_NE(text, nullptr) << topic;
+        size_t column = 0;
+        for (const char* at = text; *at != '\0'; ++at) {
+            column = *at == '\n' ? 0 : column + 1;
+            EXPECT_LE(column, 80u) << "help of '" << topic << "' near: " << std::string(at - column + 1, column);
+            if (column > 80) break;
+        }
+    }
 }
 
 TEST(VexaQuote, BoundedAndPrintable) {

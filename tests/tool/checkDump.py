@@ -5,23 +5,19 @@ and which agrees with the tool's single lookups.
 
     checkDump.py --vexa PATH [--emulator PROGRAM]"""
 
-import argparse
 import collections
 import json
 import re
-import subprocess
 import sys
 
-checks = []
+import vexaTool
 
-
-def check(condition, what):
-    checks.append((bool(condition), what))
+checks = vexaTool.Checks()
+check = checks.check
 
 
 def run(prefix, *words):
-    done = subprocess.run(prefix + list(words), stdin=subprocess.DEVNULL, capture_output=True, timeout=300)
-    return done.returncode, done.stdout, done.stderr
+    return vexaTool.run(prefix, list(words))
 
 
 def reject_constant(name):
@@ -126,11 +122,7 @@ def check_document(doc):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--vexa", required=True)
-    parser.add_argument("--emulator", action="append", default=[])
-    options = parser.parse_args()
-    prefix = options.emulator + [options.vexa]
+    prefix = vexaTool.options().prefix
 
     status, out, err = run(prefix, "dump")
     check(status == 0 and err == b"", "vexa dump exits 0 quietly (status %d, %r)" % (status, err[:200]))
@@ -154,11 +146,7 @@ def main():
     status, out, _ = run(prefix, "version")
     check(status == 0 and out.decode().split("\n")[0] == "zynvexau " + doc["version"], "version agrees")
 
-    failed = [what for ok, what in checks if not ok]
-    for what in failed:
-        print("FAIL " + what)
-    print("%d passed, %d failed" % (len(checks) - len(failed), len(failed)))
-    return 1 if failed else 0
+    return checks.finish()
 
 
 if __name__ == "__main__":

@@ -7,10 +7,10 @@ one line when it fails.
 
     checkRefusedLoad.py --vexa PATH --library-folder DIR"""
 
-import argparse
 import os
-import subprocess
 import sys
+
+from vexaTool import Checks, options as tool_options, run
 
 
 # What the refused host and this library print while the library is loaded.
@@ -23,10 +23,7 @@ VEXA_LINE = "vexa: the object broker gave no string pack of class nZYNVEXA100::t
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--vexa", required=True)
-    parser.add_argument("--library-folder", required=True)
-    options = parser.parse_args()
+    options = tool_options(("--library-folder", {"required": True}))
     environment = dict(os.environ, LD_LIBRARY_PATH=options.library_folder)
 
     cases = [
@@ -37,17 +34,19 @@ def main():
         # No string pack needed: the plain exports answer.
         (["enum", "4244"], 0, "10348\tAIVoltageUnitsVolts\n10065\tAIVoltageUnitsFromCustomScale\n"),
         (["attribute", "VordaAIVoltageUnits"], 0, "4244\n"),
+        (["attribute", "CZynVordaAIChannel.VoltageUnits"], 0, "4244\n"),
+        (["value", "AIVoltageUnitsVolts"], 0, "4244\t10348\tAIVoltageUnitsVolts\n"),
+        (["search", "--kind", "label", "Reserved Value"], 0, "label\t222\tReserved Value\n"),
     ]
-    failed = 0
+    checks = Checks()
     for words, status, expected in cases:
-        done = subprocess.run([options.vexa] + words, env=environment, stdin=subprocess.DEVNULL,
-                              capture_output=True, timeout=60)
-        lines = done.stderr.decode("latin-1").splitlines()
+        returncode, stdout, stderr = run(options.prefix, words, env=environment, timeout=60)
+        lines = stderr.decode("latin-1").splitlines()
         problems = []
-        if done.returncode != status:
-            problems.append("exit status %d, expected %d" % (done.returncode, status))
-        if done.stdout.decode("latin-1") != expected:
-            problems.append("stdout %r" % done.stdout[:200])
+        if returncode != status:
+            problems.append("exit status %d, expected %d" % (returncode, status))
+        if stdout.decode("latin-1") != expected:
+            problems.append("stdout %r" % stdout[:200])
         # Standard error holds the load's two lines, then vexa's one line
         # when it exits 3, and nothing else.
         if lines[:2] != LOAD_LINES:
@@ -56,11 +55,7 @@ def main():
         expected_own = [VEXA_LINE] if status == 3 else []
         if own != expected_own:
             problems.append("vexa's own stderr lines %r, expected %r" % (own, expected_own))
-        if problems:
-            failed += 1
-            print("FAIL vexa %s: %s" % (" ".join(words), "; ".join(problems)))
-    print("%d passed, %d failed" % (len(cases) - failed, failed))
-    return 1 if failed else 0
+        checks.check(not problems, "vexa %s: %s" % (" ".join(words), "; ".join(problems)))
 
 
 if __name__ == "__main__":

@@ -8,23 +8,27 @@ Exit status 0 answers on stdout and says nothing on stderr; 1 (nothing
 matches) and 2 (usage error) print nothing on stdout and exactly one line on
 stderr."""
 
-import argparse
 import concurrent.futures
 import os
 import re
 import subprocess
 import sys
 
+from vexaTool import Checks, options as tool_options, run, show
+
 HELP = re.compile  # a pattern for stdout rather than the exact text
 
 VOLTAGE_UNITS = "10348\tAIVoltageUnitsVolts\n10065\tAIVoltageUnitsFromCustomScale\n"
-VERSION = re.compile(r"zynvexau 1\.0\.0f0\n"
-                     r"zynvornu \d+\.\d+\.\d+[dabf]\d+\n"
-                     r"zynquelmu \d+\.\d+\.\d+[dabf]\d+\n"
-                     r"zynkeshu \d+\.\d+\.\d+[dabf]\d+\n"
-                     r"ZYNPLIXU \d+\.\d+\.\d+[dabf]\d+\n")
+HOSTS = (r"zynvornu \d+\.\d+\.\d+[dabf]\d+\n"
+         r"zynquelmu \d+\.\d+\.\d+[dabf]\d+\n"
+         r"zynkeshu \d+\.\d+\.\d+[dabf]\d+\n"
+         r"ZYNPLIXU \d+\.\d+\.\d+[dabf]\d+\n")
+VERSION = re.compile(r"zynvexau 1\.0\.0f0\n" + HOSTS)
+TOOL_VERSION = re.compile(r"vexa \(zynvexau\) 1\.0\.0f0\n" + HOSTS)
+VOLTS = "4244\t10348\tAIVoltageUnitsVolts\n"
 
-# (arguments, exit status, stdout); arguments are str or bytes.
+# (arguments, exit status, stdout[, standard input]); arguments are str or
+# bytes.
 CASES = [
     # Enumerated value names: through the framework, by attribute.
     (["enum", "4244", "10348"], 0, "AIVoltageUnitsVolts\n"),
@@ -71,7 +75,102 @@ CASES = [
     (["attribute", b"Vorda\xc3\xa9"], 2, ""),
     (["attribute", b"\xff"], 2, ""),
     (["attribute", "Vorda\tChannelType"], 2, ""),
-    (["attribute", "VordaChannelType", "VordaAICoupling"], 2, ""),
+    # Property names too, every attribute that shares one, and several names.
+    (["attribute", "CZynVordaAIChannel.VoltageUnits"], 0, "4244\n"),
+    (["attribute", "CZynVordaDevice.IsSelfCalibrationSupported"], 0, "6240\n"),
+    (["attribute", "CZynVordaInput Buffer Size (in samples per channel)"], 0, "6252\n"),
+    (["attribute", "CZynVorda"], 0, re.compile(r"6239\n17\n6482\n(\d+\n){535}")),
+    (["attribute", "CZynVordaN/A"], 0, re.compile(r"(\d+\n){99}")),
+    (["attribute", "VordaChannelType", "VordaAICoupling"], 0, "6271\n100\n"),
+    (["attribute", "VordaChannelType", "CZynVordaChannel.Type", "Nothing"], 1, "6271\n6271\n"),
+    (["attribute", "czynvordaaichannel.voltageunits"], 1, ""),
+    (["attribute", "CZynVordaAIChannel.VoltageUnits "], 1, ""),
+    (["attribute", "AIChannel.VoltageUnits"], 1, ""),
+    (["attribute", "-"], 0, "4244\n6271\n", "VordaAIVoltageUnits\nCZynVordaChannel.Type\n"),
+    (["attribute", "-"], 0, "4244\n", "VordaAIVoltageUnits"),
+    (["attribute", "-"], 1, "4244\n", "VordaAIVoltageUnits\nNoSuchName\n"),
+    (["attribute", "-"], 2, "", "VordaAIVoltageUnits\n\nVordaChannelType\n"),
+    (["attribute", "-"], 2, "", ""),
+    (["attribute", "-", "VordaChannelType"], 2, ""),
+    # Value names back to every attribute and value.
+    (["value", "AIVoltageUnitsVolts"], 0, VOLTS),
+    (["value", "RightJustified"], 0, "80\t10279\tRightJustified\n264\t10279\tRightJustified\n"
+                                     "6486\t10279\tRightJustified\n"),
+    (["value", "InternalMaxTimebase"], 0, re.compile(r"546\t0\tInternalMaxTimebase\n(\d+\t0\tInternalMaxTimebase\n)+")),
+    (["value", "AIVoltageUnitsVolts", "LeftJustified"], 0,
+     VOLTS + "80\t10209\tLeftJustified\n264\t10209\tLeftJustified\n6486\t10209\tLeftJustified\n"),
+    (["value", "AIVoltageUnitsVolts", "Nope", "Nada"], 1, VOLTS),
+    (["value", "aivoltageunitsvolts"], 1, ""),
+    (["value", "AIVoltageUnitsVolt"], 1, ""),
+    (["value", "VordaAIVoltageUnits"], 1, ""),
+    (["value", "V" * 10000], 1, ""),
+    (["value", "-"], 0, VOLTS + VOLTS, "AIVoltageUnitsVolts\r\nAIVoltageUnitsVolts\n"),
+    (["value"], 2, ""),
+    (["value", ""], 2, ""),
+    (["value", b"AIVoltage\xc3\xa9"], 2, ""),
+    (["value", "--kind", "x"], 2, ""),
+    # Several keys, and keys from standard input.
+    (["enum", "4244", "10348", "10065"], 0, "AIVoltageUnitsVolts\nAIVoltageUnitsFromCustomScale\n"),
+    (["enum", "4244", "10065", "1", "10348"], 1, "AIVoltageUnitsFromCustomScale\nAIVoltageUnitsVolts\n"),
+    (["enum", "4244", "-"], 0, "AIVoltageUnitsVolts\nAIVoltageUnitsFromCustomScale\n", "10348\n0x2751\n"),
+    (["enum", "4244", "-"], 2, "", "10348\nten\n"),
+    (["enum", "4244", "-", "1"], 2, ""),
+    (["enum", "-"], 2, ""),
+    (["property", "4244", "6271"], 0, "CZynVordaAIChannel.VoltageUnits\nCZynVordaChannel.Type\n"),
+    (["property", "0", "4244", "1", "2"], 1, "CZynVordaAIChannel.VoltageUnits\n"),
+    (["property", "-"], 0, "CZynVordaAIChannel.VoltageUnits\nCZynVorda\n", "4244\n17\n"),
+    (["property", "-"], 1, "CZynVordaChannel.Type\n", "6271\n0\n"),
+    (["property", "-"], 2, "", "4244\n 6271\n"),
+    (["property", "-"], 2, "", "\n"),
+    (["label", "0", "222", "18"], 0, "Channel Name\nReserved Value\nPossible  Keywords\n"),
+    (["label", "-"], 0, "Device\nTerminal\n", "1\n2"),
+    (["fragment", "1", "2"], 0, "\t\n\n\n"),
+    (["fragment", "7", "24"], 1, "Status Code: \n"),
+    # Hexadecimal numbers, as strictly as decimals.
+    (["enum", "0x1094", "0x286C"], 0, "AIVoltageUnitsVolts\n"),
+    (["enum", "0X1094", "0x286c"], 0, "AIVoltageUnitsVolts\n"),
+    (["property", "0x00001094"], 0, "CZynVordaAIChannel.VoltageUnits\n"),
+    (["label", "0x0"], 0, "Channel Name\n"),
+    (["fragment", "-0x1"], 1, ""),
+    (["enum", "0x7FFFFFFF"], 1, ""),
+    (["enum", "-0x80000000"], 1, ""),
+    (["report", "--status", "-0x30D8D", "--property", "0x1094=0x286C"], 0,
+     "Property: CZynVordaAIChannel.VoltageUnits\nRequested Value: AIVoltageUnitsVolts\nStatus Code: -200077\n"),
+    # Search, every kind or one.
+    (["search", "--kind", "value", "voltageunitsv"], 0,
+     "value\t4244\t10348\tAIVoltageUnitsVolts\nvalue\t4484\t10348\tAOVoltageUnitsVolts\n"),
+    (["search", "STATUS CODE"], 0, "fragment\t7\tStatus Code: \n"),
+    (["search", "Possible  Keywords"], 0, "label\t18\tPossible  Keywords\n"),
+    (["search", "--kind=type", "aivoltageunits"], 0, "type\t4244\tVordaAIVoltageUnits\n"),
+    (["search", "--kind", "property", "aichannel.voltageunits"], 0,
+     "property\t4244\tCZynVordaAIChannel.VoltageUnits\n"),
+    (["search", "VoltageUnits"], 0, re.compile(r"(property\t\d+\tCZynVorda\w+\.\w*VoltageUnits\w*\n)+"
+                                               r"(type\t\d+\tVorda\w*VoltageUnits\w*\n)+"
+                                               r"(value\t\d+\t\d+\t\w*VoltageUnits\w*\n)+")),
+    (["search", "in samples per"], 0, "property\t6252\tCZynVordaInput Buffer Size (in samples per channel)\n"
+                                      "property\t6253\tCZynVordaOutput Buffer Size (in samples per channel)\n"),
+    (["search", "--kind", "label", "voltageunits"], 1, ""),
+    (["search", "zzzz"], 1, ""),
+    (["search"], 2, ""),
+    (["search", ""], 2, ""),
+    (["search", "a", "b"], 2, ""),
+    (["search", "--kind", "values", "a"], 2, ""),
+    (["search", "--kind"], 2, ""),
+    (["search", "--kind", "type", "--kind", "value", "a"], 2, ""),
+    (["search", b"\xff"], 2, ""),
+    # Listings in stored order.
+    (["list", "types"], 0, re.compile(r"100\tVordaAICoupling\n135\tVordaAIBridgeConfiguration\n"
+                                      r"(\d+\tVorda\w+\n){91}6444\tVordaCIPeriodMeasurementMethod\n")),
+    (["list", "fragments"], 0, re.compile(r"0\t, \n1\t\\t\n2\t\\n\n3\t.*\n23\tComponent Name: \n", re.S)),
+    (["list", "labels"], 0, re.compile(r"0\tChannel Name\n(.*\n){221}222\tReserved Value\n")),
+    (["list", "properties"], 0, re.compile(r"6239\tCZynVorda\n6240\tCZynVordaDevice.IsSelfCalibrationSupported\n"
+                                           r"(\d+\tCZynVorda.*\n){958}")),
+    (["list", "attributes"], 0, re.compile(r"80\tCZynVorda\n100\tCZynVordaAIChannel.Coupling\n"
+                                           r"(\d+\tCZynVorda.*\n){302}8590\tCZynVorda\n")),
+    (["list"], 2, ""),
+    (["list", "type"], 2, ""),
+    (["list", "types", "labels"], 2, ""),
+    (["list", "--kind", "types"], 2, ""),
     # Table texts through the framework, written exactly.
     (["property", "4244"], 0, "CZynVordaAIChannel.VoltageUnits\n"),
     (["property", "6271"], 0, "CZynVordaChannel.Type\n"),
@@ -125,7 +224,7 @@ CASES = [
     (["report"], 2, ""),
     (["report", "--property", "4244"], 2, ""),
     (["report", "--status"], 2, ""),
-    (["report", "--status", "0x1"], 2, ""),
+    (["report", "--status", "0y1"], 2, ""),
     (["report", "--status", "-2147483649"], 2, ""),
     (["report", "--status", "1", "--status", "1"], 2, ""),
     (["report", "--status", "1", "--label", "3"], 2, ""),
@@ -136,14 +235,20 @@ CASES = [
     # The whole document, and versions.
     (["dump", "extra"], 2, ""),
     (["version"], 0, VERSION),
-    (["--version"], 0, VERSION),
+    (["--version"], 0, TOOL_VERSION),
+    (["-V"], 0, TOOL_VERSION),
     (["version", "1"], 2, ""),
+    (["-V", "1"], 2, ""),
+    (["version", "--json"], 2, ""),
     # Help.
     (["--help"], 0, HELP(r"Usage: vexa COMMAND \[ARGUMENTS\]\n.*", re.S)),
     (["-h"], 0, HELP(r"Usage: vexa COMMAND \[ARGUMENTS\]\n.*", re.S)),
     (["help"], 0, HELP(r"Usage: vexa COMMAND \[ARGUMENTS\]\n.*", re.S)),
     (["help", "report"], 0, HELP(r"Usage: vexa report --status CODE.*", re.S)),
-    (["enum", "--help"], 0, HELP(r"Usage: vexa enum ATTRIBUTE \[VALUE\]\n.*", re.S)),
+    (["enum", "--help"], 0, HELP(r"Usage: vexa enum \[--json\] ATTRIBUTE \[VALUE...\]\n.*", re.S)),
+    (["value", "-h"], 0, HELP(r"Usage: vexa value .*", re.S)),
+    (["search", "x", "--help"], 0, HELP(r"Usage: vexa search .*", re.S)),
+    (["help", "list"], 0, HELP(r"Usage: vexa list .*", re.S)),
     (["report", "--status", "1", "-h"], 0, HELP(r"Usage: vexa report .*", re.S)),
     (["dump", "--help"], 0, HELP(r"Usage: vexa dump\n.*", re.S)),
     (["help", "nosuch"], 2, ""),
@@ -157,24 +262,27 @@ CASES = [
     (["enum", "--all"], 2, ""),
     (["dump", "--pretty"], 2, ""),
     (["enum"], 2, ""),
-    (["enum", "4244", "10348", "1"], 2, ""),
     (["describe"], 2, ""),
     (["describe", "1", "2", "3"], 2, ""),
     (["label"], 2, ""),
-    (["fragment", "1", "2"], 2, ""),
     (["attribute"], 2, ""),
 ]
 
 # Arguments that are not signed 32-bit decimals, each tried in every
 # numeric position.
 NOT_NUMBERS = [
-    "", " ", "\t", " 4244", "4244 ", "+4244", "-", "--4244", "0x1094", "1094h", "4244.0", "4,244",
+    "", " ", "\t", " 4244", "4244 ", "+4244", "--4244", "1094h", "4244.0", "4,244",
     "1e3", "2147483648", "-2147483649", "4294967296", "99999999999999999999", "9" * 5000,
+    "0x", "-0x", "0x-1", "0x+1", "0x 1", "00x1", "0x1094h", "0xG", "x1094", "0b101", "0x80000000", "-0x80000001",
+    "0xFFFFFFFF", "0x" + "0" * 5000 + "1G",
     b"\xd9\xa1", b"4244\xff", b"\xef\xbc\x94",  # Arabic-Indic one, a stray byte, a fullwidth four
 ]
+# "-" alone is a key everywhere else: the lines of standard input.
+CASES.append((["describe", "-"], 2, ""))
+CASES.append((["enum", "-"], 2, ""))
 NUMERIC_POSITIONS = [
-    ["enum", None], ["enum", "4244", None], ["property", None], ["label", None], ["fragment", None],
-    ["describe", None], ["describe", "4244", None],
+    ["enum", None], ["enum", "4244", None], ["enum", "4244", "10348", None], ["property", None],
+    ["property", "4244", None], ["label", None], ["fragment", None], ["describe", None], ["describe", "4244", None],
     ["report", "--status", None], ["report", "--status", "1", "--property", None],
 ]
 for position in NUMERIC_POSITIONS:
@@ -185,30 +293,18 @@ for position in NUMERIC_POSITIONS:
         CASES.append((words, 2, ""))
 
 
-def to_bytes(word):
-    return word if isinstance(word, bytes) else word.encode("utf-8")
-
-
-def show(words):
-    shown = []
-    for word in words:
-        text = repr(word)
-        shown.append(text if len(text) <= 40 else text[:37] + "...")
-    return " ".join(shown)
-
-
 def run_case(prefix, case):
-    words, status, expected = case
+    words, status, expected = case[:3]
+    given = case[3] if len(case) > 3 else None
     try:
-        done = subprocess.run(prefix + [to_bytes(w) for w in words], stdin=subprocess.DEVNULL,
-                              capture_output=True, timeout=120)
+        returncode, stdout, stderr = run(prefix, words, input=given, timeout=120)
     except subprocess.TimeoutExpired:
         return "timed out"
     problems = []
-    if done.returncode != status:
-        problems.append("exit status %d, expected %d" % (done.returncode, status))
-    out = done.stdout.decode("latin-1")
-    err = done.stderr.decode("latin-1")
+    if returncode != status:
+        problems.append("exit status %d, expected %d" % (returncode, status))
+    out = stdout.decode("latin-1")
+    err = stderr.decode("latin-1")
     if isinstance(expected, str):
         if out != expected:
             problems.append("stdout %r, expected %r" % (out[:300], expected[:300]))
@@ -227,37 +323,28 @@ def run_case(prefix, case):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--vexa", required=True)
-    parser.add_argument("--emulator", action="append", default=[])
-    options = parser.parse_args()
-    prefix = options.emulator + [options.vexa]
+    options = tool_options()
+    prefix = options.prefix
 
     workers = min(8, os.cpu_count() or 1)
     with concurrent.futures.ThreadPoolExecutor(max_workers=workers) as pool:
         results = list(pool.map(lambda case: run_case(prefix, case), CASES))
 
-    failed = 0
+    checks = Checks()
     for case, problem in zip(CASES, results):
-        if problem:
-            failed += 1
-            print("FAIL vexa %s: %s" % (show(case[0]), problem))
-    total = len(CASES)
+        checks.check(not problem, "vexa %s: %s" % (show(case[0]), problem))
 
     # An answer that cannot be written is a failure, short or long (a long
     # one bypasses the stream buffer, so the final flush alone sees nothing).
     if not options.emulator and os.path.exists("/dev/full"):
         for words in (["enum", "4244", "10348"], ["dump"]):
-            total += 1
             with open("/dev/full", "wb") as full:
                 done = subprocess.run(prefix + words, stdin=subprocess.DEVNULL, stdout=full,
                                       stderr=subprocess.PIPE, timeout=120)
-            if done.returncode != 3 or done.stderr != b"vexa: could not write the answer\n":
-                failed += 1
-                print("FAIL vexa %s > /dev/full: exit status %d, stderr %r" % (show(words), done.returncode,
-                                                                             done.stderr[:200]))
-    print("%d passed, %d failed" % (total - failed, failed))
-    return 1 if failed else 0
+            checks.check(done.returncode == 3 and done.stderr == b"vexa: could not write the answer\n",
+                         "vexa %s > /dev/full: exit status %d, stderr %r" % (show(words), done.returncode,
+                                                                           done.stderr[:200]))
+    return checks.finish()
 
 
 if __name__ == "__main__":

@@ -59,7 +59,7 @@ const char kValueHelp[] =
     "one a line: ATTRIBUTE<TAB>VALUE<TAB>NAME.\n"
     "\n"
     "Example:\n"
-    "  vexa value AIVoltageUnitsVolts    prints 4244<TAB>10348<TAB>AIVoltageUnitsVolts\n"
+    "  vexa value AIVoltageUnitsVolts   prints 4244<TAB>10348<TAB>AIVoltageUnitsVolts\n"
     "\n"
     "Exit status 1 when a name matches nothing (the nearest names are offered).\n";
 

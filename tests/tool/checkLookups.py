@@ -1,0 +1,156 @@
+#!/usr/bin/env python3
+"""Checks the lookups that go through the plain exports (list, value,
+attribute by property name, search) against `vexa dump`, which reads the
+tables through the string resource framework, and every --json answer
+against the text form of the same command.
+
+    checkLookups.py --vexa PATH [--emulator PROGRAM]"""
+
+import json
+import sys
+
+import vexaTool
+
+checks = vexaTool.Checks()
+check = checks.check
+
+
+def unescape(field):
+    return field.replace("\\t", "\t").replace("\\n", "\n").replace("\\r", "\r").replace("\\\\", "\\")
+
+
+def lines_of(out):
+    text = out.decode("latin-1")
+    return text.split("\n")[:-1] if text.endswith("\n") else [text]
+
+
+def check_against_dump(prefix, doc):
+    tables = doc["tables"]
+    enums = doc["enums"]
+    listings = {
+        "properties": [(k, t) for k, t in tables["2"]],
+        "labels": [(k, t) for k, t in tables["4"]],
+        "fragments": [(k, t) for k, t in tables["5"]],
+        "types": [(e["attribute"], e["type"]) for e in enums if e["type"] is not None],
+        "attributes": [(e["attribute"], dict(tables["2"]).get(e["attribute"], "")) for e in enums],
+    }
+    for kind, expected in listings.items():
+        status, out, err = vexaTool.run(prefix, ["list", kind])
+        rows = [(int(line.split("\t", 1)[0]), unescape(line.split("\t", 1)[1])) for line in lines_of(out)]
+        check(status == 0 and err == b"" and rows == expected, "vexa list %s agrees with the dump" % kind)
+
+    # Every value name and every property name back, all in one run each.
+    by_name = {}
+    for e in enums:
+        for value, name in e["rows"]:
+            by_name.setdefault(name, []).append((e["attribute"], value))
+    names = [n for n in by_name if n]
+    status, out, err = vexaTool.run(prefix, ["value", "-"], input="\n".join(names) + "\n")
+    expected = ["%d\t%d\t%s" % (a, v, n) for n in names for a, v in by_name[n]]
+    check(status == 0 and err == b"" and lines_of(out) == expected,
+          "vexa value gives every row of each of the %d value names, in order" % len(names))
+    by_property = {}
+    for key, text in tables["2"]:
+        by_property.setdefault(text, []).append(key)
+    type_of = {e["type"]: e["attribute"] for e in enums if e["type"] is not None}
+    words = list(by_property) + list(type_of)
+    status, out, err = vexaTool.run(prefix, ["attribute", "-"], input="\n".join(words) + "\n")
+    expected = [str(k) for w in words for k in (by_property[w] if w in by_property else [type_of[w]])]
+    check(status == 0 and err == b"" and lines_of(out) == expected,
+          "vexa attribute gives the attributes of each of the %d property and type names" % len(words))
+
+    # Search finds exactly the texts that hold the word, any case.
+    for word in ("voltage", "CODE", "n/a", ": ", "ChannelType"):
+        expected = []
+        for key, text in tables["5"]:
+            expected += ["fragment\t%d\t%s" % (key, text)] if word.lower() in text.lower() else []
+        for key, text in tables["4"]:
+            expected += ["label\t%d\t%s" % (key, text)] if word.lower() in text.lower() else []
+        for key, text in tables["2"]:
+            expected += ["property\t%d\t%s" % (key, text)] if word.lower() in text.lower() else []
+        for attribute, text in listings["types"]:
+            expected += ["type\t%d\t%s" % (attribute, text)] if word.lower() in text.lower() else []
+        for e in enums:
+            for value, name in e["rows"]:
+                if word.lower() in name.lower():
+                    expected.append("value\t%d\t%d\t%s" % (e["attribute"], value, name))
+        status, out, err = vexaTool.run(prefix, ["search", word])
+        found = [unescape(line) for line in lines_of(out)] if status == 0 else []
+        check(status == (0 if expected else 1) and found == expected,
+              "vexa search %r: %d hits, %d expected" % (word, len(found), len(expected)))
+
+
+# Each JSON answer turned back into the lines of the text form.
+def enum_lines(doc, words):
+    listing = len(words) == 3
+    return ["%d\t%s" % (v["value"], v["name"]) if listing else v["name"] for v in doc["values"]]
+
+
+def describe_lines(doc, _):
+    lines = ["attribute\t%d" % doc["attribute"]]
+    lines += ["property\t" + doc["property"]] if doc["property"] is not None else []
+    lines += ["type\t" + doc["type"]] if doc["type"] is not None else []
+    return lines + ["value\t%d\t%s" % (v["value"], v["name"]) for v in doc["values"]]
+
+
+def hit_lines(doc, words):
+    with_kind = words[1] == "search"
+    return [("%s\t" % h["kind"] if with_kind else "") + "".join("%d\t" % k for k in h["keys"]) + h["text"]
+            for h in doc]
+
+
+FROM_JSON = {
+    "enum": enum_lines,
+    "value": lambda doc, _: ["%d\t%d\t%s" % (r["attribute"], r["value"], r["name"]) for r in doc],
+    "attribute": lambda doc, _: [str(r["attribute"]) for r in doc],
+    "property": lambda doc, _: [r["property"] for r in doc],
+    "label": lambda doc, _: [r["label"] for r in doc],
+    "fragment": lambda doc, _: [r["fragment"] for r in doc],
+    "describe": describe_lines,
+    "search": hit_lines,
+    "list": hit_lines,
+}
+
+JSON_COMMANDS = [
+    ["enum", "4244"], ["enum", "1333"], ["enum", "4244", "10348", "10065"], ["enum", "4244", "10348", "1"],
+    ["value", "RightJustified", "AIVoltageUnitsVolts"], ["value", "AIVoltageUnitsVolts", "Nope"],
+    ["attribute", "VordaAIVoltageUnits", "CZynVordaChannel.Type", "CZynVordaN/A"],
+    ["property", "4244", "17", "0"], ["label", "0", "18"], ["fragment", "0", "1", "2", "7"],
+    ["describe", "4244"], ["describe", "4244", "10348"], ["describe", "6240"], ["describe", "1333", "1"],
+    ["search", "--kind", "value", "volt"], ["search", "code"], ["list", "fragments"], ["list", "types"],
+    ["list", "attributes"],
+]
+
+
+def check_json(prefix):
+    for words in JSON_COMMANDS:
+        status, out, _ = vexaTool.run(prefix, words)
+        json_status, json_out, _ = vexaTool.run(prefix, [words[0], "--json"] + words[1:])
+        what = "vexa %s --json" % " ".join(words)
+        if not check(json_status == status, "%s exits %d like the text form" % (what, json_status)):
+            continue
+        try:
+            doc = json.loads(json_out.decode("utf-8"), parse_constant=vexaTool.reject_constant)
+        except ValueError as error:
+            check(False, "%s is not one JSON document: %s" % (what, error))
+            continue
+        # Fragments hold line feeds: compared as whole texts.
+        text = out.decode("latin-1")
+        if words[0] in ("search", "list"):
+            text = "".join(unescape(line) + "\n" for line in lines_of(out))
+        from_json = "".join(line + "\n" for line in FROM_JSON[words[0]](doc, ["vexa"] + words))
+        check(from_json == text, "%s has the content of the text form" % what)
+
+
+def main():
+    prefix = vexaTool.options().prefix
+    status, out, _ = vexaTool.run(prefix, ["dump"])
+    check(status == 0, "vexa dump answers")
+    if status == 0:
+        check_against_dump(prefix, json.loads(out.decode("utf-8")))
+    check_json(prefix)
+    return checks.finish()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
