@@ -1,21 +1,37 @@
-# What `cmake --install` puts under the prefix: the libraries (import
-# libraries too on Windows), the vexa tool, the CMake package
-# (find_package(zynvexau CONFIG) -> zynvexau::zynvexau) and zynvexau.pc.
-# The public headers are installed by zynvexau_public_headers.
+# What `cmake --install` puts under the prefix, in three components:
+#   runtime  the string pack library and the vexa tool;
+#   devel    the string pack's headers, link files, the CMake package
+#            (find_package(zynvexau CONFIG) -> zynvexau::zynvexau) and
+#            zynvexau.pc;
+#   hosts    the four stand-in host libraries with their headers and their
+#            part of the CMake package. A packager for a system that has the
+#            family's own host libraries leaves this component out; the
+#            package then finds those.
+# The headers' rules are beside their libraries (zynvexau_public_headers).
 
 include(CMakePackageConfigHelpers)
 
 set(ZYNVEXAU_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/zynvexau)
 
-install(TARGETS zynvexau ${ZYNVEXAU_HOST_LIBRARIES}
+install(TARGETS ${ZYNVEXAU_HOST_LIBRARIES}
+  EXPORT zynvexauHostTargets
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT hosts
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT hosts NAMELINK_COMPONENT hosts
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT hosts)
+install(EXPORT zynvexauHostTargets
+  NAMESPACE zynvexau::
+  DESTINATION ${ZYNVEXAU_CMAKE_DIR}
+  COMPONENT hosts)
+
+set(ZYNVEXAU_INSTALLED_TARGETS zynvexau)
+if(TARGET vexa)
+  list(APPEND ZYNVEXAU_INSTALLED_TARGETS vexa)
+endif()
+install(TARGETS ${ZYNVEXAU_INSTALLED_TARGETS}
   EXPORT zynvexauTargets
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT devel
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT devel)
-
-install(TARGETS vexa
-  EXPORT zynvexauTargets
-  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
 
 install(EXPORT zynvexauTargets
   NAMESPACE zynvexau::

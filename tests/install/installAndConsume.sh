@@ -11,7 +11,7 @@
 #       [--toolchain=FILE --emulator=PROGRAM]      (cross builds: Windows under wine)
 set -uo pipefail
 
-build= source= version= build_type= cc= cxx= c_flags= cxx_flags= link_flags= toolchain= emulator=
+build= source= version= build_type= cc= cxx= c_flags= cxx_flags= link_flags= toolchain= emulator= with_tool=
 for argument in "$@"; do
   case $argument in
     --build=*) build=${argument#*=} ;;
@@ -25,6 +25,7 @@ for argument in "$@"; do
     --link-flags=*) link_flags=${argument#*=} ;;
     --toolchain=*) toolchain=${argument#*=} ;;
     --emulator=*) emulator=${argument#*=} ;;
+    --with-tool) with_tool=1 ;;
     *) echo "unknown argument: $argument" >&2; exit 2 ;;
   esac
 done
@@ -61,16 +62,24 @@ if [ -n "$emulator" ]; then
   for library in zynvexau ZYNPLIXU zynvornu zynkeshu zynquelmu; do
     expected_files+=("bin/$library.dll" "lib/lib$library.dll.a")
   done
-  expected_files+=(bin/vexa.exe)
+  [ -n "$with_tool" ] && expected_files+=(bin/vexa.exe)
 else
   for library in zynvexau ZYNPLIXU zynvornu zynkeshu zynquelmu; do
-    expected_files+=("lib/lib$library.so")
+    expected_files+=("lib/lib$library.so" "lib/lib$library.so.1")
   done
-  expected_files+=(bin/vexa)
+  [ -n "$with_tool" ] && expected_files+=(bin/vexa)
 fi
 for file in "${expected_files[@]}"; do
   if [ -e "$prefix/$file" ]; then pass; else fail "installed file missing: $file"; fi
 done
+
+# Every shared library is known by a versioned SONAME, the stand-in hosts too.
+if [ -z "$emulator" ]; then
+  for library in zynvexau ZYNPLIXU zynvornu zynkeshu zynquelmu; do
+    soname=$(readelf -d "$prefix/lib/lib$library.so" 2>&1 | sed -n 's/.*Library soname: \[\(.*\)\]/\1/p')
+    if [ "$soname" = "lib$library.so.1" ]; then pass; else fail "lib$library.so has SONAME '$soname', not lib$library.so.1"; fi
+  done
+fi
 
 # Nothing installed may point back at the build tree or the first prefix.
 if grep -rlF -e "$build" -e "$work/staged" "$prefix/lib/cmake" "$prefix/lib/pkgconfig" >"$work/leaks"; then
@@ -105,7 +114,7 @@ run_target() {
     for dll in libstdc++-6.dll libwinpthread-1.dll; do
       runtime="$runtime;$(dirname "$("$cxx" -print-file-name=$dll)")"
     done
-    WINEPATH="$runtime" WINEDEBUG=-all "$emulator" "$@" | tr -d '\r'
+    WINEPATH="$runtime" "$emulator" "$@" | tr -d '\r'
   else
     "$@"
   fi
@@ -238,7 +247,9 @@ else
 fi
 
 # The installed tool finds its libraries from where it stands.
-answer=$(run_target "$prefix/bin/vexa$exe" enum 4244 10348 2>&1)
-if [ "$answer" = "AIVoltageUnitsVolts" ]; then pass; else fail "installed vexa enum 4244 10348 gave '$answer'"; fi
+if [ -n "$with_tool" ]; then
+  answer=$(run_target "$prefix/bin/vexa$exe" enum 4244 10348 2>&1)
+  if [ "$answer" = "AIVoltageUnitsVolts" ]; then pass; else fail "installed vexa enum 4244 10348 gave '$answer'"; fi
+fi
 
 finish

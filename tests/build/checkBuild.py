@@ -1,0 +1,142 @@
+#!/usr/bin/env python3
+"""Checks of the build's own machinery.
+
+    checkBuild.py --source DIR --cmake CMAKE [--toolchain FILE]
+
+- every build the scripts make is a preset that `cmake --list-presets`
+  shows, used as it is: no script configures a build folder by hand or
+  changes a preset's cache with -D;
+- the CMake minimum is the one the presets' version needs;
+- scripts/test, with a suite that fails, still runs the other suite, ends
+  with its "ctest: N passed, N failed" line counting the failure, leaves no
+  temporary file and exits non-zero;
+- the project configures without GoogleTest, natively and for Windows, with
+  the tests turned off."""
+
+import argparse
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+# The CMake release that reads each presets version.
+PRESETS_CMAKE = {2: (3, 20), 3: (3, 21), 4: (3, 23), 5: (3, 24), 6: (3, 25)}
+
+# Scripts that build, and how.
+BUILD_SCRIPTS = ["scripts/test", "scripts/reliability", "scripts/vexa", "fuzz/run", "bench/run"]
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+
+
+def listed_presets(cmake, source):
+    listing = subprocess.run([cmake, "--list-presets=all"], cwd=source, capture_output=True, text=True)
+    check(listing.returncode == 0, f"cmake --list-presets failed: {listing.stderr.strip()}")
+    return set(re.findall(r'^\s+"([^"]+)"', listing.stdout, re.M))
+
+
+def check_presets(cmake, source):
+    listed = listed_presets(cmake, source)
+    for script in BUILD_SCRIPTS:
+        path = os.path.join(source, script)
+        if not os.path.exists(path):
+            continue
+        text = open(path).read()
+        for name in re.findall(r"--preset[ =]\"?([A-Za-z0-9_-]+)", text):
+            check(name in listed, f"{script} uses preset {name}, which cmake --list-presets does not show")
+        for by_hand in re.findall(r"^.*\b(?:cmake|ctest)\b.*(?:\s-S\s|\s-B\s|--test-dir).*$", text, re.M):
+            check(False, f"{script} builds or tests outside a preset: {by_hand.strip()}")
+        for rewrite in re.findall(r"^.*\bcmake\b.*--preset.*\s-D.*$", text, re.M):
+            check(False, f"{script} rewrites a preset's cache: {rewrite.strip()}")
+
+    presets = json.load(open(os.path.join(source, "CMakePresets.json")))
+    needed = PRESETS_CMAKE.get(presets["version"])
+    top = open(os.path.join(source, "CMakeLists.txt")).read()
+    found = re.search(r"cmake_minimum_required\(VERSION (\d+)\.(\d+)", top)
+    check(needed is not None, f"presets version {presets['version']} unknown to this check")
+    check(found is not None, "no cmake_minimum_required in CMakeLists.txt")
+    if needed and found:
+        minimum = (int(found.group(1)), int(found.group(2)))
+        check(minimum >= needed, f"cmake_minimum_required {minimum} is below {needed}, which presets "
+                                 f"version {presets['version']} need")
+
+
+STUB_CTEST = """#!/bin/sh
+# One suite fails, the other passes.
+case "$*" in
+  *native-debug*) echo "67% tests passed, 1 tests failed out of 3"; exit 8 ;;
+  *) echo "100% tests passed, 0 tests failed out of 2"; exit 0 ;;
+esac
+"""
+
+
+def check_test_script(source):
+    with tempfile.TemporaryDirectory() as work:
+        tree = os.path.join(work, "tree")
+        os.makedirs(os.path.join(tree, "scripts"))
+        shutil.copy(os.path.join(source, "scripts", "test"), os.path.join(tree, "scripts", "test"))
+        os.makedirs(os.path.join(tree, "python"))
+        for helper in ["scripts/install-deps", "python/run-tests"]:
+            with open(os.path.join(tree, helper), "w") as f:
+                f.write("exit 0\n")
+        stubs = os.path.join(work, "bin")
+        os.makedirs(stubs)
+        for name, body in [("ctest", STUB_CTEST), ("cmake", "#!/bin/sh\nexit 0\n"),
+                           ("wineboot", "#!/bin/sh\nexit 0\n"), ("wineserver", "#!/bin/sh\nexit 0\n")]:
+            path = os.path.join(stubs, name)
+            with open(path, "w") as f:
+                f.write(body)
+            os.chmod(path, 0o755)
+        temporary = os.path.join(work, "tmp")
+        os.makedirs(temporary)
+        environment = dict(os.environ, PATH=stubs + os.pathsep + os.environ["PATH"], TMPDIR=temporary,
+                           WINEPREFIX=os.path.join(work, "wineprefix"))
+        run = subprocess.run(["bash", os.path.join(tree, "scripts", "test"), "--quick"], env=environment,
+                             capture_output=True, text=True, timeout=60)
+        lines = run.stdout.strip().splitlines()
+        check(run.returncode != 0, "scripts/test exits 0 although a suite failed")
+        check(lines[-1:] == ["ctest: 4 passed, 1 failed"],
+              f"scripts/test does not close with 'ctest: 4 passed, 1 failed': {lines[-3:]}")
+        check("== windows (wine)" in lines, "scripts/test stops before the second suite after a failing one")
+        check(os.listdir(temporary) == [], f"scripts/test leaves temporary files: {os.listdir(temporary)}")
+
+
+def check_without_googletest(cmake, source, toolchain):
+    cases = [("native", ["-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON"])]
+    if toolchain:
+        cases.append(("windows", [f"-DCMAKE_TOOLCHAIN_FILE={toolchain}",
+                                  "-DZYNVEXAU_GTEST_SOURCE_DIR=/nonexistent/googletest"]))
+    for name, options in cases:
+        with tempfile.TemporaryDirectory() as build:
+            run = subprocess.run([cmake, "-S", source, "-B", build, "-G", "Ninja"] + options,
+                                 capture_output=True, text=True)
+            check(run.returncode == 0,
+                  f"{name}: configuring without GoogleTest fails: {run.stderr.strip()[-400:]}")
+            cache = open(os.path.join(build, "CMakeCache.txt")).read() if run.returncode == 0 else ""
+            check(run.returncode != 0 or "ZYNVEXAU_BUILD_TESTS:BOOL=OFF" in cache,
+                  f"{name}: without GoogleTest the tests are not turned off")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--source", required=True)
+    parser.add_argument("--cmake", required=True)
+    parser.add_argument("--toolchain")
+    arguments = parser.parse_args()
+    check_presets(arguments.cmake, arguments.source)
+    check_test_script(arguments.source)
+    check_without_googletest(arguments.cmake, arguments.source, arguments.toolchain)
+    for failure in failures:
+        print("FAIL", failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

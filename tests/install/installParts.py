@@ -1,0 +1,143 @@
+#!/usr/bin/env python3
+"""Installs a build made without the tool, whole and in its components, and
+finds the package from projects that enable C only or no language.
+
+    installParts.py --source DIR --cmake CMAKE --work DIR
+
+- with ZYNVEXAU_BUILD_TOOLS=OFF the install still gives the library, the
+  package files and the host libraries, each by a versioned SONAME;
+- the components runtime and devel alone hold none of the stand-in hosts;
+  the hosts component holds them all, as a system's own would;
+- find_package(zynvexau) works in a project(... NONE) and a C-only project,
+  from the whole install, and from the two components with the hosts found
+  in a prefix of their own; the C example built that way prints what it
+  must."""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+
+HOSTS = ["ZYNPLIXU", "zynvornu", "zynkeshu", "zynquelmu"]
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+    return condition
+
+
+def run(command, **options):
+    result = subprocess.run(command, capture_output=True, text=True, **options)
+    return result.returncode == 0, (result.stdout + result.stderr).strip()
+
+
+CONSUMER_NONE = """cmake_minimum_required(VERSION 3.25)
+project(consumerWithoutLanguage NONE)
+find_package(zynvexau 1 CONFIG REQUIRED)
+foreach(target zynvexau::zynvexau zynvexau::zynquelmu)
+  if(NOT TARGET ${target})
+    message(FATAL_ERROR "no ${target}")
+  endif()
+endforeach()
+"""
+
+CONSUMER_C = """cmake_minimum_required(VERSION 3.25)
+project(consumerInC C)
+find_package(zynvexau 1 CONFIG REQUIRED)
+add_executable(enumNames ${EXAMPLE})
+target_link_libraries(enumNames PRIVATE zynvexau::zynvexau)
+"""
+
+
+def consume(cmake, work, name, text, prefixes, source, library_path=None):
+    folder = os.path.join(work, name)
+    os.makedirs(folder)
+    with open(os.path.join(folder, "CMakeLists.txt"), "w") as f:
+        f.write(text)
+    build = os.path.join(folder, "build")
+    ok, log = run([cmake, "-S", folder, "-B", build, "-G", "Ninja", "-DCMAKE_PREFIX_PATH=" + ";".join(prefixes),
+                   "-DEXAMPLE=" + os.path.join(source, "examples", "c", "enumNames.c")])
+    if not check(ok, f"{name}: find_package fails: {log[-600:]}"):
+        return
+    if "add_executable" not in text:
+        return
+    ok, log = run([cmake, "--build", build])
+    if not check(ok, f"{name}: the C example does not build: {log[-600:]}"):
+        return
+    environment = dict(os.environ)
+    if library_path:
+        environment["LD_LIBRARY_PATH"] = library_path
+    ok, output = run([os.path.join(build, "enumNames")], env=environment)
+    expected = open(os.path.join(source, "tests", "examples", "expected", "enumNames.txt")).read().strip()
+    check(ok and output == expected, f"{name}: the C example printed {output[:200]!r}")
+
+
+def installed(prefix, relative):
+    return os.path.lexists(os.path.join(prefix, relative))
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--source", required=True)
+    parser.add_argument("--cmake", required=True)
+    parser.add_argument("--work", required=True)
+    arguments = parser.parse_args()
+    cmake, source, work = arguments.cmake, arguments.source, arguments.work
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
+
+    build = os.path.join(work, "build")
+    ok, log = run([cmake, "-S", source, "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
+                   "-DZYNVEXAU_BUILD_TOOLS=OFF", "-DZYNVEXAU_BUILD_TESTS=OFF"])
+    if ok:
+        ok, log = run([cmake, "--build", build, "--parallel", "4"])
+    if not check(ok, f"the build without the tool fails: {log[-600:]}"):
+        return report()
+
+    whole = os.path.join(work, "whole")
+    ok, log = run([cmake, "--install", build, "--prefix", whole])
+    check(ok, f"cmake --install without the tool fails: {log[-600:]}")
+    for relative in ["lib/libzynvexau.so.1", "lib/libzynvexau.so", "include/zynvexau/enumLookup.h",
+                     "lib/cmake/zynvexau/zynvexauConfig.cmake", "lib/cmake/zynvexau/zynvexauTargets.cmake",
+                     "lib/pkgconfig/zynvexau.pc"] + [f"lib/lib{host}.so.1" for host in HOSTS]:
+        check(installed(whole, relative), f"the install without the tool lacks {relative}")
+    check(not installed(whole, "bin/vexa"), "the install without the tool has bin/vexa")
+
+    # A packager's split: the string pack without the stand-ins, which a
+    # system provides (here: a prefix of their own).
+    package, system = os.path.join(work, "package"), os.path.join(work, "system")
+    for prefix, components in [(package, ["runtime", "devel"]), (system, ["hosts"])]:
+        for component in components:
+            ok, log = run([cmake, "--install", build, "--prefix", prefix, "--component", component])
+            check(ok, f"cmake --install --component {component} fails: {log[-600:]}")
+    for host in HOSTS:
+        libraries = os.listdir(os.path.join(package, "lib")) if installed(package, "lib") else []
+        check(not any(name.startswith(f"lib{host}.") for name in libraries),
+              f"runtime and devel install lib{host}")
+        check(not installed(package, f"include/{host}"), f"runtime and devel install the {host} headers")
+        check(installed(system, f"lib/lib{host}.so.1") and installed(system, f"lib/lib{host}.so"),
+              f"the hosts component lacks lib{host}.so.1 or its link name")
+        check(installed(system, f"include/{host}"), f"the hosts component lacks the {host} headers")
+    check(installed(package, "lib/libzynvexau.so.1") and installed(package, "lib/cmake/zynvexau/zynvexauConfig.cmake"),
+          "runtime and devel lack the library or the package")
+
+    consume(cmake, work, "noLanguageWhole", CONSUMER_NONE, [whole], source)
+    consume(cmake, work, "noLanguageSplit", CONSUMER_NONE, [package, system], source)
+    consume(cmake, work, "cOnlyWhole", CONSUMER_C, [whole], source)
+    consume(cmake, work, "cOnlySplit", CONSUMER_C, [package, system], source,
+            library_path=os.path.join(system, "lib"))
+    return report()
+
+
+def report():
+    for failure in failures:
+        print("FAIL", failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
