@@ -22,7 +22,7 @@ HERE = pathlib.Path(__file__).resolve().parent
 SOURCE = HERE.parent
 # The run-time name the loader and the package ask for.
 SONAME = "libzynvexau.so.1"
-HOSTS = ("libzynvornu.so", "libzynquelmu.so", "libzynkeshu.so", "libZYNPLIXU.so")
+HOSTS = ("libzynvornu.so.1", "libzynquelmu.so.1", "libzynkeshu.so.1", "libZYNPLIXU.so.1")
 
 
 class BuildError(RuntimeError):
@@ -73,7 +73,6 @@ def build_library(work, destination):
          "-DCMAKE_BUILD_TYPE=Release",
          "-DCMAKE_INSTALL_LIBDIR=lib",
          "-DZYNVEXAU_BUILD_TESTS=OFF",
-         # The install rules come with the tool.
          "-DZYNVEXAU_BUILD_TOOLS=ON",
          "-DZYNVEXAU_BUILD_BENCHMARKS=OFF"],
         check=True,
@@ -82,7 +81,9 @@ def build_library(work, destination):
     subprocess.run([cmake, "--build", str(build), "-j", jobs], check=True)
     if stage.exists():
         shutil.rmtree(stage)
-    subprocess.run([cmake, "--install", str(build), "--prefix", str(stage), "--component", "runtime"], check=True)
+    for component in ("runtime", "hosts"):
+        subprocess.run([cmake, "--install", str(build), "--prefix", str(stage), "--component", component],
+                       check=True)
     destination.mkdir(parents=True, exist_ok=True)
     # Real files under the names the loader looks for; a wheel keeps no links.
     for name in (SONAME, *HOSTS):
