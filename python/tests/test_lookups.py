@@ -2,6 +2,7 @@
 ways, the listings, search, misses and bad input."""
 
 import enum
+import json
 import os
 import pathlib
 import subprocess
@@ -164,6 +165,7 @@ def test_numbers_that_are_ints_by_index(attribute, value):
         (lambda: zynvexau.attributes_by_property_name(None), TypeError, "name must be a str, not NoneType"),
         (lambda: zynvexau.enum_values_by_name(b"AIVoltageUnitsVolts"), TypeError, "name must be a str, not bytes"),
         (lambda: zynvexau.search(b"volt"), TypeError, "word must be a str, not bytes"),
+        (lambda: zynvexau.search(""), ValueError, "word must not be empty"),
         (lambda: zynvexau.search("volt", kind="types"), ValueError, "kind must be one of fragment, label, property, type, value"),
         (lambda: zynvexau.search("volt", kind=1), TypeError, "kind must be a str, not int"),
     ],
@@ -190,7 +192,6 @@ def every_text(dump):
         ("VOLTS", "volts"),
         ("explanation: ", "explanation: "),
         ("\t", "\t"),
-        ("", ""),
         ("no text has this", None),
         ("\u212a", None),  # the Kelvin sign is not an ASCII k
         ("\u0130", None),  # nor a dotted capital I an i
@@ -204,6 +205,18 @@ def test_search_is_a_substring_search_ignoring_ascii_case(dump, word, folded):
         assert zynvexau.search(word, kind=kind) == [hit for hit in hits if hit.kind == kind]
 
 
+@pytest.mark.parametrize(
+    "word, kind",
+    [("VOLTS", None), ("voltageunits", "type"), ("channel", "label"), (": ", "fragment"), ("CZynVordaAI", "property"), ("nothing holds this", None)],
+)
+def test_search_finds_what_the_tool_finds(vexa, word, kind):
+    command = [vexa, "search", "--json"] + (["--kind", kind] if kind else []) + [word]
+    run = subprocess.run(command, capture_output=True, text=True)
+    assert run.returncode in (0, 1), run.stderr
+    tool = [zynvexau.Hit(h["kind"], tuple(h["keys"]), h["text"]) for h in json.loads(run.stdout)] if run.returncode == 0 else []
+    assert zynvexau.search(word, kind) == tool
+
+
 def test_search_hits_look_their_text_up_again():
     lookups = {
         "fragment": zynvexau.fragment,
@@ -212,7 +225,7 @@ def test_search_hits_look_their_text_up_again():
         "type": zynvexau.enum_type_name,
         "value": zynvexau.enum_value_name,
     }
-    hits = zynvexau.search("")
+    hits = zynvexau.search("a")
     assert {hit.kind for hit in hits} == set(zynvexau.KINDS)
     for hit in hits:
         assert lookups[hit.kind](*hit.keys) == hit.text, hit

@@ -240,18 +240,23 @@ class Attribute:
 
     @property
     def id(self) -> int:
+        """The attribute ID."""
         return self._id
 
     @property
     def property_name(self) -> Optional[str]:
+        """Its property name, or None."""
         return property_name(self._id)
 
     @property
     def type_name(self) -> Optional[str]:
+        """Its enum type name, or None."""
         return enum_type_name(self._id)
 
     @property
     def values(self) -> Mapping[int, str]:
+        """Its enumerated values, value -> name, in stored order; empty when
+        it has none."""
         return _Values(self._id)
 
     def __eq__(self, other: object) -> bool:
@@ -309,9 +314,11 @@ def _corpus() -> Tuple[Tuple[Hit, str], ...]:
 def search(word: str, kind: Optional[str] = None) -> List[Hit]:
     """Every text that contains `word`, ignoring the case of ASCII letters, in
     the order of KINDS and within a kind in stored order; only texts of `kind`
-    when it is given. An empty word matches every text."""
+    when it is given. An empty word is a ValueError, as it would match all."""
     if not isinstance(word, str):
         raise TypeError(f"word must be a str, not {type(word).__name__}")
+    if not word:
+        raise ValueError("word must not be empty")
     if kind is not None and not isinstance(kind, str):
         raise TypeError(f"kind must be a str, not {type(kind).__name__}")
     if kind is not None and kind not in KINDS:
