@@ -190,6 +190,7 @@ def every_text(dump):
     [
         ("VoltageUnits", "voltageunits"),
         ("VOLTS", "volts"),
+        ("NAME", "name"),  # fragments, labels and properties
         ("explanation: ", "explanation: "),
         ("\t", "\t"),
         ("no text has this", None),
@@ -207,7 +208,7 @@ def test_search_is_a_substring_search_ignoring_ascii_case(dump, word, folded):
 
 @pytest.mark.parametrize(
     "word, kind",
-    [("VOLTS", None), ("voltageunits", "type"), ("channel", "label"), (": ", "fragment"), ("CZynVordaAI", "property"), ("nothing holds this", None)],
+    [("VOLTS", None), ("name", None), ("voltageunits", "type"), ("channel", "label"), (": ", "fragment"), ("CZynVordaAI", "property"), ("nothing holds this", None)],
 )
 def test_search_finds_what_the_tool_finds(vexa, word, kind):
     command = [vexa, "search", "--json"] + (["--kind", kind] if kind else []) + [word]
