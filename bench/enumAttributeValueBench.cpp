@@ -2,7 +2,9 @@
 // getString with kEnumValueName reaches the string pack's
 // _getEnumAttributeValue, which makes a table object, asks it and releases
 // it. Against GetVexaEnumValueName followed by widening into a reused text.
-// The host allocator's accounting gives the allocations per call.
+// The host allocator's accounting gives the allocations per call. The rows
+// are also asked on 1, 2, 4 and 8 threads at once, each with its own text,
+// for the requests per second of them all.
 #include "benchKeys.h"
 #include "benchPack.h"
 
@@ -57,7 +59,7 @@ void runEnumValueName(benchmark::State& state, Ask ask) {
             return;
         }
     }
-    std::size_t i = 0;
+    std::size_t i = keys.size() * static_cast<std::size_t>(state.thread_index()) / static_cast<std::size_t>(state.threads());
     unsigned long allocationsBefore = plixTesting::allocationCount();
     unsigned long deletionsBefore = plixTesting::deletionCount();
     for (auto _ : state) {
@@ -66,11 +68,15 @@ void runEnumValueName(benchmark::State& state, Ask ask) {
         benchmark::ClobberMemory();
         if (++i == keys.size()) i = 0;
     }
-    double calls = static_cast<double>(state.iterations());
-    state.counters["allocs/call"] =
-        benchmark::Counter(static_cast<double>(plixTesting::allocationCount() - allocationsBefore) / calls);
-    state.counters["frees/call"] =
-        benchmark::Counter(static_cast<double>(plixTesting::deletionCount() - deletionsBefore) / calls);
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+    // The allocator's counts are the process's: per call only on one thread.
+    if (state.threads() == 1) {
+        double calls = static_cast<double>(state.iterations());
+        state.counters["allocs/call"] =
+            benchmark::Counter(static_cast<double>(plixTesting::allocationCount() - allocationsBefore) / calls);
+        state.counters["frees/call"] =
+            benchmark::Counter(static_cast<double>(plixTesting::deletionCount() - deletionsBefore) / calls);
+    }
     if (status.getCode() != 0) state.SkipWithError("the status changed");
 }
 
@@ -81,3 +87,5 @@ void EnumValueName_ExportAndWiden(benchmark::State& state) { runEnumValueName(st
 
 BENCHMARK(EnumValueName_Framework)->DenseRange(0, 2);
 BENCHMARK(EnumValueName_ExportAndWiden)->DenseRange(0, 2);
+BENCHMARK(EnumValueName_Framework)->Name("EnumValueName_FrameworkThreads")->Arg(1)->ThreadRange(1, 8)->UseRealTime();
+BENCHMARK(EnumValueName_ExportAndWiden)->Name("EnumValueName_ExportAndWidenThreads")->Arg(1)->ThreadRange(1, 8)->UseRealTime();

@@ -1,62 +1,31 @@
-// GetVexaAttributeIDFromEnumType against std::unordered_map<std::string_view,
-// long> and against the one-by-one strcmp walk, over the 94 names and one
-// near miss of each. A census of the library's own probe counts the full
-// string comparisons a lookup makes.
+// GetVexaAttributeIDFromEnumType against a gperf perfect hash made from the
+// type names at build time, absl::flat_hash_map and std::unordered_map over
+// std::string_view, each in a shared library of its own and called the same
+// way, over the 94 names and one near miss of each; independent calls and a
+// dependent chain, as for the value names. A census of the library's own
+// probe counts the full string comparisons a lookup makes.
 #include "benchKeys.h"
 
 #include <zynvexau/enumLookup.h>
 #include "enumTypeNames.h"
+#include "peers.h"
 #include "testing/plixTesting.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstring>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace {
 
-struct tMapBaseline {
-    std::unordered_map<std::string_view, long> ids;
-    tMapBaseline() {
-        ids.reserve(bench::typeNames().size());
-        for (const bench::tTypeName& entry : bench::typeNames()) ids.emplace(entry.name, entry.attributeID);
-    }
-    long find(const char* name) const {
-        auto found = ids.find(std::string_view(name));
-        return found != ids.end() ? found->second : 0;
-    }
-};
+using tTypeLookup = int32_t (*)(const char*);
 
-struct tWalkBaseline {
-    std::vector<std::pair<const char*, long>> names;
-    tWalkBaseline() {
-        for (const bench::tTypeName& entry : bench::typeNames()) names.emplace_back(entry.name.c_str(), entry.attributeID);
-    }
-    long find(const char* name) const {
-        for (const auto& entry : names)
-            if (std::strcmp(entry.first, name) == 0) return entry.second;
-        return 0;
-    }
-};
-
-const tMapBaseline& mapBaseline() {
-    static const tMapBaseline baseline;
-    return baseline;
-}
-const tWalkBaseline& walkBaseline() {
-    static const tWalkBaseline baseline;
-    return baseline;
-}
-
-bool answersAgree() {
-    for (const char* key : bench::typeNameKeys()) {
-        long library = GetVexaAttributeIDFromEnumType(key);
-        if (library != mapBaseline().find(key) || library != walkBaseline().find(key)) return false;
-    }
-    return true;
+bool answersAgree(tTypeLookup lookup) {
+    if (lookup == peerFloorTypeID) return true;
+    for (const char* key : bench::typeNameKeys())
+        if (lookup(key) != GetVexaAttributeIDFromEnumType(key)) return false;
+    return lookup(nullptr) == 0;
 }
 
 // Full comparisons that the library's probe makes for one key: it runs the
@@ -81,41 +50,65 @@ tCensus comparisonCensus() {
     return census;
 }
 
-template <class Lookup>
-void runTypeLookups(benchmark::State& state, Lookup lookup) {
-    if (!answersAgree()) {
-        state.SkipWithError("the library and the baselines disagree");
+template <tTypeLookup Lookup>
+void independentCalls(benchmark::State& state) {
+    if (!answersAgree(Lookup)) {
+        state.SkipWithError("the contender and the library disagree");
         return;
     }
     const std::vector<const char*>& keys = bench::typeNameKeys();
     std::size_t i = 0;
     unsigned long allocationsBefore = plixTesting::allocationCount();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(lookup(keys[i]));
+        benchmark::DoNotOptimize(Lookup(keys[i]));
         if (++i == keys.size()) i = 0;
     }
     state.counters["allocs/call"] = benchmark::Counter(
         static_cast<double>(plixTesting::allocationCount() - allocationsBefore) / static_cast<double>(state.iterations()));
-    state.counters["keys"] = static_cast<double>(keys.size());
+}
+
+template <tTypeLookup Lookup>
+void dependentChain(benchmark::State& state) {
+    if (!answersAgree(Lookup)) {
+        state.SkipWithError("the contender and the library disagree");
+        return;
+    }
+    const std::vector<const char*>& keys = bench::typeNameKeys();
+    std::size_t zero = 0;
+    benchmark::DoNotOptimize(zero);
+    std::size_t i = 0;
+    int32_t answer = 0;
+    for (auto _ : state) {
+        if (++i == keys.size()) i = 0;
+        i ^= static_cast<std::size_t>(answer) & zero;
+        answer = Lookup(keys[i]);
+    }
+    benchmark::DoNotOptimize(answer);
 }
 
 void EnumType_Library(benchmark::State& state) {
-    runTypeLookups(state, [](const char* name) { return GetVexaAttributeIDFromEnumType(name); });
+    independentCalls<GetVexaAttributeIDFromEnumType>(state);
     tCensus census = comparisonCensus();
     state.counters["cmp/call max"] = static_cast<double>(census.most);
     state.counters["cmp/call mean"] = static_cast<double>(census.total) / static_cast<double>(bench::typeNameKeys().size());
 }
-void EnumType_UnorderedMap(benchmark::State& state) {
-    const tMapBaseline& baseline = mapBaseline();
-    runTypeLookups(state, [&baseline](const char* name) { return baseline.find(name); });
-}
-void EnumType_StrcmpWalk(benchmark::State& state) {
-    const tWalkBaseline& baseline = walkBaseline();
-    runTypeLookups(state, [&baseline](const char* name) { return baseline.find(name); });
-}
+void EnumType_Gperf(benchmark::State& state) { independentCalls<peerGperfTypeID>(state); }
+void EnumType_FlatHashMap(benchmark::State& state) { independentCalls<peerFlatTypeID>(state); }
+void EnumType_UnorderedMap(benchmark::State& state) { independentCalls<peerUnorderedTypeID>(state); }
+void EnumType_Floor(benchmark::State& state) { independentCalls<peerFloorTypeID>(state); }
+void EnumTypeChain_Library(benchmark::State& state) { dependentChain<GetVexaAttributeIDFromEnumType>(state); }
+void EnumTypeChain_Gperf(benchmark::State& state) { dependentChain<peerGperfTypeID>(state); }
+void EnumTypeChain_FlatHashMap(benchmark::State& state) { dependentChain<peerFlatTypeID>(state); }
+void EnumTypeChain_Floor(benchmark::State& state) { dependentChain<peerFloorTypeID>(state); }
 
 }  // namespace
 
 BENCHMARK(EnumType_Library);
+BENCHMARK(EnumType_Gperf);
+BENCHMARK(EnumType_FlatHashMap);
 BENCHMARK(EnumType_UnorderedMap);
-BENCHMARK(EnumType_StrcmpWalk);
+BENCHMARK(EnumType_Floor);
+BENCHMARK(EnumTypeChain_Library);
+BENCHMARK(EnumTypeChain_Gperf);
+BENCHMARK(EnumTypeChain_FlatHashMap);
+BENCHMARK(EnumTypeChain_Floor);

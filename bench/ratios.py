@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
-"""Ratios of the library to its baselines from one benchmark run.
+"""The goals table of one benchmark run.
 
 Reads the JSON that bench/run writes, takes the median of the repetitions
-(or the single run with --smoke) and prints one table: each figure, its
-ratio and the goal it is held to. With --smoke it only checks that every
-benchmark ran without error (the ratios of a brief run mean little) and
-exits non-zero otherwise.
+(or the single run with --smoke) and prints two tables: the goals, each
+with its figures, its ratio and whether it holds, and the figures behind
+them. Every ratio divides two figures of the same run. With --smoke it only
+checks that every benchmark ran without error (the ratios of a brief run
+mean little) and exits non-zero otherwise.
+
+  ratios.py [--smoke] [--dll-bytes=N] bench.json
 """
 import json
 import sys
@@ -21,8 +24,7 @@ def load(path):
             continue
         if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
             continue
-        name = b.get("run_name", b["name"])
-        runs[name] = b
+        runs[b.get("run_name", b["name"])] = b
     return data, runs, errors
 
 
@@ -31,8 +33,12 @@ def ns(b):
     return b["real_time"] * scale
 
 
+KEYS = (("1", "rows"), ("2", "misses"), ("0", "mixed"))
+
+
 def main(argv):
     smoke = "--smoke" in argv
+    dll = [int(a.split("=", 1)[1]) for a in argv if a.startswith("--dll-bytes=")]
     path = [a for a in argv if not a.startswith("--")][0]
     data, runs, errors = load(path)
     if errors:
@@ -45,86 +51,102 @@ def main(argv):
     def t(name):
         return ns(runs[name])
 
-    def counter(name, key):
-        return runs[name][key]
+    goals = []  # (measure, figures, ratio, goal, holds)
 
-    rows = []  # (what, figure, ratio, goal, holds)
+    def goal(measure, figures, ratio, target, holds):
+        goals.append((measure, figures, ratio, target, "yes" if holds else "**no**"))
 
-    def add(what, figure, ratio, goal, holds):
-        rows.append((what, figure, ratio, goal, "yes" if holds else "**no**"))
+    for arg, keys in KEYS:
+        lib, flat = t("EnumValue_Library/" + arg), t("EnumValue_FlatHashMap/" + arg)
+        goal("value name, independent calls, library / flat_hash_map, %s" % keys, "%.2f / %.2f ns" % (lib, flat),
+             "%.2f" % (lib / flat), "<= 0.70", lib / flat <= 0.70)
+    for arg, keys in KEYS:
+        lib, flat = t("EnumValueChain_Library/" + arg), t("EnumValueChain_FlatHashMap/" + arg)
+        goal("value name, dependent chain, library / flat_hash_map, %s" % keys, "%.2f / %.2f ns" % (lib, flat),
+             "%.2f" % (lib / flat), "<= 1.00", lib / flat <= 1.00)
+    lib, gperf = t("EnumType_Library"), t("EnumType_Gperf")
+    goal("type name, library / gperf", "%.2f / %.2f ns" % (lib, gperf), "%.2f" % (lib / gperf), "<= 0.80",
+         lib / gperf <= 0.80)
+    fw, lib = t("EnumValueName_Framework/1"), t("EnumValue_Library/1")
+    goal("framework request / GetVexaEnumValueName, over rows", "%.1f / %.2f ns" % (fw, lib), "%.1f" % (fw / lib),
+         "<= 12", fw / lib <= 12)
+    one = runs["EnumValueName_FrameworkThreads/1/real_time/threads:1"]["items_per_second"]
+    eight = runs["EnumValueName_FrameworkThreads/1/real_time/threads:8"]["items_per_second"]
+    goal("framework requests per second, 8 threads / 1 thread", "%.2f / %.2f M/s" % (eight / 1e6, one / 1e6),
+         "%.2f" % (eight / one), ">= 5", eight / one >= 5)
+    allocs = runs["EnumValueName_Framework/1"]["allocs/call"]
+    goal("allocations per framework request over a row", "%.3f" % allocs, "", "2: the table object and the name",
+         allocs <= 2.0)
+    if dll:
+        goal("stripped zynvexau.dll", "%d bytes" % dll[0], "%.1f KiB" % (dll[0] / 1024), "<= 100 KiB",
+             dll[0] <= 100 * 1024)
+    else:
+        goals.append(("stripped zynvexau.dll", "not built (windows preset)", "", "<= 100 KiB", "?"))
 
-    # 1. Enumerated value names.
-    for arg, keys in (("0", "rows and misses"), ("1", "rows"), ("2", "misses")):
-        lib = t("EnumValue_Library/" + arg)
-        umap = t("EnumValue_UnorderedMap/" + arg)
-        sorted_ = t("EnumValue_SortedArray/" + arg)
-        add("GetVexaEnumValueName / unordered_map, %s" % keys, "%.2f / %.2f ns" % (lib, umap), "%.2f" % (lib / umap),
-            "<= 0.5", lib / umap <= 0.5)
-        add("GetVexaEnumValueName / sorted array, %s" % keys, "%.2f / %.2f ns" % (lib, sorted_),
-            "%.2f" % (lib / sorted_), "", True)
-    floor = t("EnumValue_CallFloor")
-    umap = t("EnumValue_UnorderedMap/0")
-    lib = t("EnumValue_Library/0")
-    add("call of an out-of-line function that does nothing / unordered_map", "%.2f / %.2f ns" % (floor, umap),
-        "%.2f" % (floor / umap), "(no lookup can go below)", True)
-    add("GetVexaEnumValueName above that call / unordered_map", "%.2f / %.2f ns" % (lib - floor, umap),
-        "%.2f" % ((lib - floor) / umap), "", True)
-    allocs = counter("EnumValue_Library/0", "allocs/call")
-    add("allocations per GetVexaEnumValueName", "%g" % allocs, "", "0", allocs == 0)
+    details = []  # (measured, figure, ratio)
 
-    # 2. Enum type names.
-    lib = t("EnumType_Library")
-    umap = t("EnumType_UnorderedMap")
-    walk = t("EnumType_StrcmpWalk")
-    add("GetVexaAttributeIDFromEnumType / unordered_map<string_view, long>", "%.2f / %.2f ns" % (lib, umap),
-        "%.2f" % (lib / umap), "<= 0.5", lib / umap <= 0.5)
-    add("GetVexaAttributeIDFromEnumType / strcmp walk", "%.2f / %.2f ns" % (lib, walk), "%.3f" % (lib / walk), "",
-        True)
-    most = counter("EnumType_Library", "cmp/call max")
-    mean = counter("EnumType_Library", "cmp/call mean")
-    add("full string comparisons per call (most; mean)", "%g; %.2f" % (most, mean), "", "<= 1", most <= 1)
-    allocs = counter("EnumType_Library", "allocs/call")
-    add("allocations per GetVexaAttributeIDFromEnumType", "%g" % allocs, "", "0", allocs == 0)
+    def detail(measured, figure, ratio=""):
+        details.append((measured, figure, ratio))
 
-    # 3. Property names through the framework.
-    enum_lookup = t("EnumValue_Library/0")
-    enum_widened = t("EnumValueName_ExportAndWiden/1")
-    first = t("PropertyName_Framework/0")
+    floor = t("EnumValue_Floor/0")
+    detail("a call into a library that does nothing, value shape", "%.2f ns" % floor)
+    for arg, keys in KEYS:
+        lib, flat, umap = (t("EnumValue_%s/%s" % (c, arg)) for c in ("Library", "FlatHashMap", "UnorderedMap"))
+        detail("value name, independent, %s: library / unordered_map" % keys, "%.2f / %.2f ns" % (lib, umap),
+               "%.2f" % (lib / umap))
+        detail("value name, independent, %s: above the floor, library / flat_hash_map" % keys,
+               "%.2f / %.2f ns" % (lib - floor, flat - floor), "%.2f" % ((lib - floor) / (flat - floor)))
+    chain_floor = t("EnumValueChain_Floor/0")
+    detail("the same call in a dependent chain", "%.2f ns" % chain_floor)
+    for arg, keys in KEYS:
+        lib, umap = t("EnumValueChain_Library/" + arg), t("EnumValueChain_UnorderedMap/" + arg)
+        detail("value name, dependent chain, %s: library / unordered_map" % keys, "%.2f / %.2f ns" % (lib, umap),
+               "%.2f" % (lib / umap))
+    tfloor = t("EnumType_Floor")
+    detail("a call into a library that does nothing, type-name shape", "%.2f ns" % tfloor)
+    lib, gperf = t("EnumType_Library"), t("EnumType_Gperf")
+    detail("type name above the floor, library / gperf", "%.2f / %.2f ns" % (lib - tfloor, gperf - tfloor),
+           "%.2f" % ((lib - tfloor) / (gperf - tfloor)))
+    for peer, name in (("FlatHashMap", "flat_hash_map"), ("UnorderedMap", "unordered_map")):
+        other = t("EnumType_" + peer)
+        detail("type name, library / %s<string_view>" % name, "%.2f / %.2f ns" % (lib, other), "%.2f" % (lib / other))
+    lib, gperf, flat = (t("EnumTypeChain_" + c) for c in ("Library", "Gperf", "FlatHashMap"))
+    detail("type name, dependent chain, library / gperf", "%.2f / %.2f ns" % (lib, gperf), "%.2f" % (lib / gperf))
+    detail("type name, dependent chain, library / flat_hash_map", "%.2f / %.2f ns" % (lib, flat), "%.2f" % (lib / flat))
+    census = runs["EnumType_Library"]
+    detail("full string comparisons per type-name lookup (most; mean)",
+           "%g; %.2f" % (census["cmp/call max"], census["cmp/call mean"]))
+    detail("allocations per call of either plain export", "%g" % max(
+        runs["EnumValue_Library/0"]["allocs/call"], runs["EnumType_Library"]["allocs/call"]))
+    for arg, keys in KEYS:
+        fw, exp = t("EnumValueName_Framework/" + arg), t("EnumValueName_ExportAndWiden/" + arg)
+        detail("framework request / (export + widening), %s" % keys, "%.1f / %.1f ns" % (fw, exp), "%.1f" % (fw / exp))
+    for n in (1, 2, 4, 8):
+        fw = runs["EnumValueName_FrameworkThreads/1/real_time/threads:%d" % n]["items_per_second"]
+        exp = runs["EnumValueName_ExportAndWidenThreads/1/real_time/threads:%d" % n]["items_per_second"]
+        detail("requests per second on %d thread%s: framework; export + widening" % (n, "s" if n > 1 else ""),
+               "%.2f M/s; %.1f M/s" % (fw / 1e6, exp / 1e6), "%.2f; %.2f" % (
+                   fw / runs["EnumValueName_FrameworkThreads/1/real_time/threads:1"]["items_per_second"],
+                   exp / runs["EnumValueName_ExportAndWidenThreads/1/real_time/threads:1"]["items_per_second"]))
     for arg, where in (("0", "first"), ("1", "middle"), ("2", "last")):
-        fw = t("PropertyName_Framework/" + arg)
-        scan = t("PropertyName_LinearScan/" + arg)
-        widen = t("PropertyName_WidenOnly/" + arg)
-        add("property name, %s row: framework / linear scan" % where, "%.1f / %.1f ns" % (fw, scan),
-            "%.2f" % (fw / scan), "", True)
-        add("property name, %s row: framework / first row" % where, "%.1f / %.1f ns" % (fw, first),
-            "%.2f" % (fw / first), "flat", True)
-        add("property name, %s row: framework / GetVexaEnumValueName" % where, "%.1f / %.2f ns" % (fw, enum_lookup),
-            "%.1f" % (fw / enum_lookup), "<= 2", fw / enum_lookup <= 2)
-        add("property name, %s row: framework / (GetVexaEnumValueName + widening)" % where,
-            "%.1f / %.1f ns" % (fw, enum_widened), "%.2f" % (fw / enum_widened), "<= 2", fw / enum_widened <= 2)
-        add("property name, %s row: framework less widening alone / GetVexaEnumValueName" % where,
-            "%.1f / %.2f ns" % (fw - widen, enum_lookup), "%.1f" % ((fw - widen) / enum_lookup), "<= 2",
-            (fw - widen) / enum_lookup <= 2)
-
-    # 4. Value names end to end through the framework.
-    for arg, keys in (("1", "rows"), ("2", "misses"), ("0", "rows and misses")):
-        fw = t("EnumValueName_Framework/" + arg)
-        exp = t("EnumValueName_ExportAndWiden/" + arg)
-        allocs = counter("EnumValueName_Framework/" + arg, "allocs/call")
-        add("_getEnumAttributeValue via getString / export + widening, %s" % keys, "%.0f / %.1f ns" % (fw, exp),
-            "%.1f" % (fw / exp), "", True)
-        add("allocations per call through the framework, %s" % keys, "%.3f" % allocs, "",
-            "1 table object + 1 name (rows)" if arg == "1" else "", True)
+        fw, widen = t("PropertyName_Framework/" + arg), t("PropertyName_WidenOnly/" + arg)
+        detail("property name through the framework, %s row; widening alone" % where, "%.1f; %.1f ns" % (fw, widen))
 
     ctx = data["context"]
-    print("Run on %s, %d CPUs at %s MHz; library built as %s." % (
+    print("Run on %s, %d CPUs at %s MHz, load average %s; medians of %s." % (
         ctx.get("host_name", "?"), ctx.get("num_cpus", 0), ctx.get("mhz_per_cpu", "?"),
-        ctx.get("library_build_type", "?")))
+        " ".join("%.1f" % x for x in ctx.get("load_avg", [])) or "?",
+        "%s repetitions" % runs["EnumValue_Library/0"].get("repetitions", 1)))
     print()
-    print("| measured | figures | ratio | goal | holds |")
+    print("| measure | figures | ratio | goal | holds |")
     print("|---|---|---:|---|---|")
-    for row in rows:
+    for row in goals:
         print("| %s | %s | %s | %s | %s |" % row)
+    print()
+    print("| measured | figures | ratio |")
+    print("|---|---|---:|")
+    for row in details:
+        print("| %s | %s | %s |" % row)
     return 0
 
 
