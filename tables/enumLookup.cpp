@@ -14,12 +14,21 @@
 using namespace nZYNVEXA100::catalog;
 
 const char* GetVexaEnumValueName(int32_t attributeID, int32_t value) {
-    // Hits and misses take the same path: the answer is masked, not
-    // branched on, so that a caller mixing them pays no misprediction.
+    // The text is read before the keys are known to match, and the answer
+    // branches on the match: a caller whose keys mostly hit (or mostly
+    // miss) has the branch predicted and gets the answer without waiting
+    // for the comparison.
     uint32_t slot = valueSlot(attributeID, value);
-    std::uintptr_t match = slotMatches(slot, attributeID, value);
-    std::uintptr_t text = reinterpret_cast<std::uintptr_t>(kRowPool.rows[slotRow(slot)].text);
-    return reinterpret_cast<const char*>(text & (0 - match));
+    const char* text = kRowPool.rows[slotRow(slot)].text;
+    // One test of both keys, so that one branch is predicted, not two.
+    uint32_t differ = (static_cast<uint32_t>(kAttributeByPosition[slotPosition(slot)]) ^ static_cast<uint32_t>(attributeID)) |
+                      (slotValue(slot) ^ static_cast<uint32_t>(value));
+    if (__builtin_expect(differ == 0, 1)) return text;
+    // An empty asm the compiler cannot move into a conditional move, so
+    // that the answer is a branch and not a data dependence on the test.
+    const char* none = nullptr;
+    __asm__("" : "+r"(none));
+    return none;
 }
 
 namespace {
