@@ -2,10 +2,7 @@
 
 namespace nZYNQUELM100 {
 
-iStringTable::~iStringTable() {}
-
 tStringTableBase::tStringTableBase() : _rows(nullptr), _count(0) {}
-tStringTableBase::~tStringTableBase() {}
 
 void tStringTableBase::initializeStringTable() {
     uint32_t count = 0;

@@ -19,7 +19,9 @@ class ZYNQUELMU_API iStringTable {
 public:
     // The text of the row with `key`, or an empty string when no row has it.
     virtual tWideString getString(long key) = 0;
-    virtual ~iStringTable();
+    // Nothing to undo. Inline, so that the destructors that the compiler
+    // makes for each table class see that and shrink to nothing.
+    virtual ~iStringTable() {}
     // The table accessor: writes the row count, returns the first row.
     virtual const tStringTableEntry* getTable(uint32_t* count) const = 0;
 };
@@ -28,7 +30,7 @@ class ZYNQUELMU_API tStringTableBase : public iStringTable {
 public:
     tStringTableBase();
     tWideString getString(long key) override;
-    ~tStringTableBase() override;
+    ~tStringTableBase() override {}
 
     // Rows as the accessor reported them at initializeStringTable.
     const tStringTableEntry* getRows() const { return _rows; }
