@@ -9,4 +9,8 @@ void releaseStringTable(tStringTableBase*& holder) {
     holder = nullptr;
 }
 
+#if defined(_WIN32) && defined(__i386__)
+void releaseObject(void* block) noexcept { _memDelete(block); }
+#endif
+
 }  // namespace nZYNVEXA100

@@ -2,8 +2,6 @@
 
 namespace nZYNQUELM100 {
 
-tStringTableBase::tStringTableBase() : _rows(nullptr), _count(0) {}
-
 void tStringTableBase::initializeStringTable() {
     uint32_t count = 0;
     _rows = getTable(&count);

@@ -28,7 +28,8 @@ public:
 
 class ZYNQUELMU_API tStringTableBase : public iStringTable {
 public:
-    tStringTableBase();
+    // Inline, so that a table class's constructor needs no call for it.
+    tStringTableBase() : _rows(nullptr), _count(0) {}
     tWideString getString(long key) override;
     ~tStringTableBase() override {}
 
