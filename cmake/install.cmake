@@ -33,6 +33,14 @@ install(TARGETS ${ZYNVEXAU_INSTALLED_TARGETS}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT devel
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT devel)
 
+if(TARGET vexa)
+  # The tool's reference and its bash completion, where man and
+  # bash-completion look for them under a prefix.
+  install(FILES ${PROJECT_SOURCE_DIR}/tools/vexa/vexa.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT runtime)
+  install(FILES ${PROJECT_SOURCE_DIR}/tools/vexa/vexa.bash-completion
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME vexa COMPONENT runtime)
+endif()
+
 install(EXPORT zynvexauTargets
   NAMESPACE zynvexau::
   DESTINATION ${ZYNVEXAU_CMAKE_DIR}

@@ -142,8 +142,34 @@ def check_json(prefix):
         check(from_json == text, "%s has the content of the text form" % what)
 
 
+# Misses: the one line names the nearest names, or the keys without answer.
+MISSES = [
+    (["attribute", "VordaChanelType"],
+     "vexa attribute: no enum type or property named 'VordaChanelType'; did you mean 'VordaChannelType'?"),
+    (["attribute", "czynvordaaichannel.voltageunit"],
+     "vexa attribute: no enum type or property named 'czynvordaaichannel.voltageunit';"
+     " did you mean 'CZynVordaAIChannel.VoltageUnits'?"),
+    (["value", "aivoltageunitsvolt"],
+     "vexa value: no enumerated value named 'aivoltageunitsvolt'; did you mean 'AIVoltageUnitsVolts'?"),
+    (["value", "RightJustifed"], "vexa value: no enumerated value named 'RightJustifed'; did you mean 'RightJustified'?"),
+    (["value", "Zqxwvy"], "vexa value: no enumerated value named 'Zqxwvy'"),
+    (["attribute", "V" * 300], "vexa attribute: no enum type or property named '%s'... (300 bytes)" % ("V" * 40)),
+    (["property", "0", "4244", "1", "-5"], "vexa property: no answer for 3 of 4 keys: 0, 1, -5"),
+    (["value", "Nope", "AIVoltageUnitsVolts"], "vexa value: no enumerated value named 'Nope'; did you mean 'None'?"),
+    (["enum", "4244", "1", "2"], "vexa enum: no answer for 2 of 2 keys: 1, 2"),
+]
+
+
+def check_misses(prefix):
+    for words, line in MISSES:
+        status, _, err = vexaTool.run(prefix, words)
+        check(status == 1 and err.decode("latin-1") == line + "\n",
+              "vexa %s: stderr %r, expected %r" % (vexaTool.show(words), err[:300], line))
+
+
 def main():
     prefix = vexaTool.options().prefix
+    check_misses(prefix)
     status, out, _ = vexaTool.run(prefix, ["dump"])
     check(status == 0, "vexa dump answers")
     if status == 0:
