@@ -1,0 +1,188 @@
+// The plain C lookups of tables 2, 4 and 5 and the reverse lookups, each over
+// every key or name of its table in a shuffled order (copies of the names,
+// so that nothing can be found by address), beside the forward lookups they
+// are measured against: a reverse lookup (hash the name, read one slot,
+// compare one text) is held within 3 times the forward lookup of its table.
+#include <zynvexau/enumLookup.h>
+#include <zynvexau/textLookup.h>
+
+#include "benchKeys.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+template <class T>
+std::vector<T> shuffled(std::vector<T> items) {
+    std::mt19937 random(20261222);
+    std::shuffle(items.begin(), items.end(), random);
+    return items;
+}
+
+const std::vector<int32_t>& propertyKeys() {
+    static const std::vector<int32_t> keys = [] {
+        std::vector<int32_t> all;
+        for (int32_t i = 0; i < GetVexaPropertyNameCount(); ++i) {
+            int32_t key = 0;
+            GetVexaPropertyNameAt(i, &key);
+            all.push_back(key);
+        }
+        return shuffled(all);
+    }();
+    return keys;
+}
+
+// Each distinct text once, as the caller's own copy.
+std::vector<std::string> distinct(const std::vector<const char*>& texts) {
+    std::set<std::string> seen;
+    std::vector<std::string> names;
+    for (const char* text : texts)
+        if (*text != '\0' && seen.insert(text).second) names.push_back(text);
+    return shuffled(names);
+}
+
+const std::vector<std::string>& propertyNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<const char*> texts;
+        for (int32_t i = 0; i < GetVexaPropertyNameCount(); ++i) texts.push_back(GetVexaPropertyNameAt(i, nullptr));
+        return distinct(texts);
+    }();
+    return names;
+}
+
+const std::vector<std::string>& valueNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<const char*> texts;
+        for (const bench::tCatalogRow& row : bench::catalogRows()) texts.push_back(row.name);
+        return distinct(texts);
+    }();
+    return names;
+}
+
+template <class Lookup>
+void overKeys(benchmark::State& state, const std::vector<int32_t>& keys, Lookup lookup) {
+    size_t found = 0;
+    for (int32_t key : keys) found += lookup(key) != nullptr;
+    if (found == 0) state.SkipWithError("no key was found");
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(lookup(keys[i]));
+        if (++i == keys.size()) i = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_PropertyName(benchmark::State& state) { overKeys(state, propertyKeys(), GetVexaPropertyName); }
+BENCHMARK(BM_PropertyName);
+
+void BM_ErrorPropertyLabel(benchmark::State& state) {
+    std::vector<int32_t> keys;
+    for (int32_t k = 0; k < GetVexaErrorPropertyLabelCount(); ++k) keys.push_back(k);
+    overKeys(state, shuffled(keys), GetVexaErrorPropertyLabel);
+}
+BENCHMARK(BM_ErrorPropertyLabel);
+
+void BM_ReportFragment(benchmark::State& state) {
+    std::vector<int32_t> keys;
+    for (int32_t k = 0; k < GetVexaReportFragmentCount(); ++k) keys.push_back(k);
+    overKeys(state, shuffled(keys), GetVexaReportFragment);
+}
+BENCHMARK(BM_ReportFragment);
+
+// The forward lookup of the value names, over the same rows in the same way.
+void BM_EnumValueNameForward(benchmark::State& state) {
+    std::vector<bench::tValueKey> keys;
+    for (const bench::tCatalogRow& row : bench::catalogRows()) keys.push_back({row.attributeID, row.value});
+    keys = shuffled(keys);
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(GetVexaEnumValueName(keys[i].attributeID, keys[i].value));
+        if (++i == keys.size()) i = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_EnumValueNameForward);
+
+// Reverse lookups with room for four answers: the count of all of them, and
+// the first four written (the bare prefix has 538).
+void BM_AttributesFromPropertyName(benchmark::State& state) {
+    const std::vector<std::string>& names = propertyNames();
+    int32_t ids[4];
+    for (const std::string& name : names)
+        if (GetVexaAttributesFromPropertyName(name.c_str(), ids, 4) == 0) state.SkipWithError(name.c_str());
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(GetVexaAttributesFromPropertyName(names[i].c_str(), ids, 4));
+        benchmark::ClobberMemory();
+        if (++i == names.size()) i = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_AttributesFromPropertyName);
+
+void BM_EnumValuesFromName(benchmark::State& state) {
+    const std::vector<std::string>& names = valueNames();
+    int32_t ids[4], values[4];
+    for (const std::string& name : names)
+        if (GetVexaEnumValuesFromName(name.c_str(), ids, values, 4) == 0) state.SkipWithError(name.c_str());
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(GetVexaEnumValuesFromName(names[i].c_str(), ids, values, 4));
+        benchmark::ClobberMemory();
+        if (++i == names.size()) i = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_EnumValuesFromName);
+
+// Names that match nothing: each known name with its last letter changed.
+void BM_EnumValuesFromNameMiss(benchmark::State& state) {
+    std::vector<std::string> names = valueNames();
+    for (std::string& name : names) name.back() = name.back() == 'q' ? 'r' : 'q';
+    for (const std::string& name : names)
+        if (GetVexaEnumValuesFromName(name.c_str(), nullptr, nullptr, 0) != 0) state.SkipWithError(name.c_str());
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(GetVexaEnumValuesFromName(names[i].c_str(), nullptr, nullptr, 0));
+        if (++i == names.size()) i = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_EnumValuesFromNameMiss);
+
+void BM_PropertyNameAt(benchmark::State& state) {
+    std::vector<int32_t> positions;
+    for (int32_t i = 0; i < GetVexaPropertyNameCount(); ++i) positions.push_back(i);
+    positions = shuffled(positions);
+    size_t i = 0;
+    int32_t key = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(GetVexaPropertyNameAt(positions[i], &key));
+        if (++i == positions.size()) i = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PropertyNameAt);
+
+void BM_EnumTypeAt(benchmark::State& state) {
+    std::vector<int32_t> positions;
+    for (int32_t i = 0; i < GetVexaEnumTypeCount(); ++i) positions.push_back(i);
+    positions = shuffled(positions);
+    size_t i = 0;
+    int32_t attribute = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(GetVexaEnumTypeAt(positions[i], &attribute));
+        if (++i == positions.size()) i = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_EnumTypeAt);
+
+}  // namespace
