@@ -73,7 +73,7 @@ def build_library(work, destination):
          "-DCMAKE_BUILD_TYPE=Release",
          "-DCMAKE_INSTALL_LIBDIR=lib",
          "-DZYNVEXAU_BUILD_TESTS=OFF",
-         "-DZYNVEXAU_BUILD_TOOLS=ON",
+         "-DZYNVEXAU_BUILD_TOOLS=OFF",
          "-DZYNVEXAU_BUILD_BENCHMARKS=OFF"],
         check=True,
     )
