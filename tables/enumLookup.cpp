@@ -13,7 +13,7 @@
 
 using namespace nZYNVEXA100::catalog;
 
-const char* GetVexaEnumValueName(int32_t attributeID, int32_t value) {
+const char* ZYNVEXAU_CALL GetVexaEnumValueName(int32_t attributeID, int32_t value) {
     // The text is read before the keys are known to match, and the answer
     // branches on the match: a caller whose keys mostly hit (or mostly
     // miss) has the branch predicted and gets the answer without waiting
@@ -52,31 +52,31 @@ bool sameBytes(const char* a, const char* b, std::size_t length) {
 
 }  // namespace
 
-int32_t GetVexaAttributeIDFromEnumType(const char* enumTypeName) {
+int32_t ZYNVEXAU_CALL GetVexaAttributeIDFromEnumType(const char* enumTypeName) {
     if (enumTypeName == nullptr) return 0;
     return probeTypeName(enumTypeName, std::strlen(enumTypeName), sameBytes);
 }
 
-int32_t GetVexaEnumAttributeCount(void) { return static_cast<int32_t>(kEnumTableCount); }
+int32_t ZYNVEXAU_CALL GetVexaEnumAttributeCount(void) { return static_cast<int32_t>(kEnumTableCount); }
 
-int32_t GetVexaEnumAttributeAt(int32_t index) {
+int32_t ZYNVEXAU_CALL GetVexaEnumAttributeAt(int32_t index) {
     if (index < 0 || static_cast<std::size_t>(index) >= kEnumTableCount) return 0;
     return kEnumTables[index].attributeID;
 }
 
-int32_t GetVexaEnumValueCount(int32_t attributeID) {
+int32_t ZYNVEXAU_CALL GetVexaEnumValueCount(int32_t attributeID) {
     const tEnumTable* table = findEnumTable(attributeID);
     return table != nullptr ? static_cast<int32_t>(table->count) : 0;
 }
 
-const char* GetVexaEnumValueAt(int32_t attributeID, int32_t index, int32_t* value) {
+const char* ZYNVEXAU_CALL GetVexaEnumValueAt(int32_t attributeID, int32_t index, int32_t* value) {
     const tEnumTable* table = findEnumTable(attributeID);
     if (table == nullptr || index < 0 || static_cast<uint32_t>(index) >= table->count) return nullptr;
     if (value != nullptr) *value = table->rows[index].key;
     return table->rows[index].text;
 }
 
-const char* GetVexaEnumTypeName(int32_t attributeID) {
+const char* ZYNVEXAU_CALL GetVexaEnumTypeName(int32_t attributeID) {
     const tEnumTable* table = findEnumTable(attributeID);
     return table != nullptr ? table->typeName : nullptr;
 }

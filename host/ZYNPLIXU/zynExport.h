@@ -1,6 +1,6 @@
-// Symbol visibility for the libraries of this family: each library defines
-// <NAME>_BUILDING while it is compiled, and <NAME>_STATIC when it is linked
-// into a program as an archive.
+/* Symbol visibility for the libraries of this family: each library defines
+ * <NAME>_BUILDING while it is compiled, and <NAME>_STATIC when it is linked
+ * into a program as an archive. Included by C headers too: C89 comments. */
 #ifndef ZYN_EXPORT_H
 #define ZYN_EXPORT_H
 

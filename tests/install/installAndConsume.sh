@@ -63,6 +63,7 @@ if [ -n "$emulator" ]; then
     expected_files+=("bin/$library.dll" "lib/lib$library.dll.a")
   done
   [ -n "$with_tool" ] && expected_files+=(bin/vexa.exe)
+  expected_files+=(lib/zynvexau.lib lib/zynvexau.def)
 else
   for library in zynvexau ZYNPLIXU zynvornu zynkeshu zynquelmu; do
     expected_files+=("lib/lib$library.so" "lib/lib$library.so.1")
@@ -251,5 +252,8 @@ if [ -n "$with_tool" ]; then
   answer=$(run_target "$prefix/bin/vexa$exe" enum 4244 10348 2>&1)
   if [ "$answer" = "AIVoltageUnitsVolts" ]; then pass; else fail "installed vexa enum 4244 10348 gave '$answer'"; fi
 fi
+
+# shellcheck source=shippingChecks.sh
+source "$source/tests/install/shippingChecks.sh"
 
 finish

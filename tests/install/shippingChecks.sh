@@ -1,0 +1,118 @@
+# Checks of what an installed tree ships, sourced by installAndConsume.sh
+# once the examples have run (it provides prefix, work, source, cc, cxx,
+# c_flags, link_flags, emulator, exe, with_tool, run_target, pass and fail, and has
+# PKG_CONFIG_LIBDIR on the installed tree).
+
+consumers=$source/tests/install/consumers
+
+# The C headers (those written for C callers too) compile alone in every C
+# standard and as C++, warning-free under -pedantic.
+c_headers=$(cd "$prefix/include" && grep -rl '__cplusplus' --include='*.h' . | sed 's|^\./||' | sort)
+if [ -z "$c_headers" ]; then fail "no C header installed"; fi
+for header in $c_headers; do
+  for language in c89 c99 c11 c++98 c++17; do
+    compiler=$cc kind=c
+    case $language in c++*) compiler=$cxx kind=c++ ;; esac
+    # shellcheck disable=SC2046,SC2086
+    if echo "#include <$header>" | "$compiler" -x $kind -std=$language -Wall -Wextra -pedantic -Werror \
+         $(pkg-config --cflags zynvexau) -fsyntax-only - 2>"$work/header.log"; then
+      pass
+    else
+      fail "<$header> as $language: $(head -c 300 "$work/header.log")"
+    fi
+  done
+done
+
+# What is installed to run is stripped: no symbol table, no debug sections.
+if [ -n "$emulator" ]; then
+  binaries=("$prefix"/bin/*.dll)
+else
+  binaries=("$prefix"/lib/lib*.so.*[0-9])
+fi
+[ -n "$with_tool" ] && binaries+=("$prefix"/bin/vexa*)
+for binary in "${binaries[@]}"; do
+  if nm "$binary" 2>&1 | grep -q 'no symbols' && ! objdump -h "$binary" | grep -q '\.debug'; then
+    pass
+  else
+    fail "installed ${binary#"$prefix"/} is not stripped"
+  fi
+done
+
+[ -n "$emulator" ] || return 0
+
+# Windows only from here.
+windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+
+# The version resource of every DLL and of vexa.exe agrees with the version
+# the component reports.
+# shellcheck disable=SC2046,SC2086
+if "$cxx" -std=c++17 -O2 -o "$work/versionResources.exe" "$consumers/versionResources.cpp" \
+     $(pkg-config --cflags --libs zynvexau) -lversion $link_flags 2>"$work/version.log"; then
+  if run_target "$work/versionResources.exe" "$(windows_path "$prefix/bin")" ${with_tool:+--with-tool} \
+       >"$work/version.out" 2>&1; then
+    pass
+  else
+    fail "version resources: $(tr '\n' ' ' <"$work/version.out" | head -c 600)"
+  fi
+else
+  fail "versionResources does not build: $(head -c 300 "$work/version.log")"
+fi
+
+# A caller whose default is stdcall calls the plain exports correctly.
+# shellcheck disable=SC2046,SC2086
+if "$cc" -mrtd -O2 -o "$work/stdcallCaller.exe" "$consumers/stdcallCaller.c" \
+     $(pkg-config --cflags --libs zynvexau) $link_flags 2>"$work/stdcall.log"; then
+  if answer=$(run_target "$work/stdcallCaller.exe" 2>&1) && [ "$answer" = "0 wrong answers" ]; then
+    pass
+  else
+    fail "a caller built with -mrtd: '$(printf '%s' "$answer" | head -c 300)'"
+  fi
+else
+  fail "a caller built with -mrtd does not build: $(head -c 300 "$work/stdcall.log")"
+fi
+
+# The module-definition file's ordinals are those of the installed DLL.
+ordinals=$(objdump -p "$prefix/bin/zynvexau.dll" |
+           awk '/Ordinal Base/ { base = $NF } /^\[Ordinal\/Name Pointer\] Table/ { on = 1; next }
+                on && NF == 0 { on = 0 } on { gsub(/[][]/, " "); print $1 + base, $2 }')
+for expected in "1 GetVexaEnumValueName" "2 GetVexaAttributeIDFromEnumType" "3 GetVexaEnumAttributeCount" \
+                "4 GetVexaEnumAttributeAt" "5 GetVexaEnumValueCount" "6 GetVexaEnumValueAt" "7 GetVexaEnumTypeName"; do
+  if grep -q "^ *${expected#* } *@${expected%% *}\$" "$prefix/lib/zynvexau.def"; then
+    pass
+  else
+    fail "zynvexau.def does not give ordinal ${expected%% *} to ${expected#* }"
+  fi
+done
+# Every C export of the installed headers is in the .def (and so in
+# zynvexau.lib), at the ordinal the DLL gives it.
+c_exports=$(cd "$prefix/include" && grep -rhoE 'ZYNVEXAU_CALL +[A-Za-z0-9_]+ *\(' . | sed -E 's/ZYNVEXAU_CALL +//; s/ *\(//' | sort -u)
+for name in $c_exports; do
+  ordinal=$(awk -v name="$name" '$1 == name && $2 ~ /^@/ { print substr($2, 2) }' "$prefix/lib/zynvexau.def")
+  if [ -n "$ordinal" ] && grep -qx "$ordinal $name" <<<"$ordinals"; then
+    pass
+  else
+    fail "$name: ordinal '${ordinal}' in zynvexau.def, not so in zynvexau.dll"
+  fi
+done
+
+# An MSVC-style build of a C caller: clang for the msvc target (no C runtime,
+# no MSVC headers), lld-link against zynvexau.lib with SAFESEH required, as
+# MSVC's linker does by default.
+mkdir -p "$work/msvc"
+printf 'LIBRARY kernel32.dll\nEXPORTS\n    GetStdHandle@4\n    WriteFile@20\n    ExitProcess@4\n' >"$work/msvc/kernel32.def"
+# shellcheck disable=SC2046
+if llvm-dlltool -m i386 -k -d "$work/msvc/kernel32.def" -l "$work/msvc/kernel32.lib" 2>"$work/msvc.log" &&
+   clang --target=i686-pc-windows-msvc -ffreestanding -O2 -Wall -Wextra $(pkg-config --cflags zynvexau) \
+     -c "$consumers/msvcConsumer.c" -o "$work/msvc/msvcConsumer.obj" 2>>"$work/msvc.log" &&
+   lld-link /nologo /safeseh /entry:start /subsystem:console /nodefaultlib /out:"$work/msvc/msvcConsumer.exe" \
+     "$work/msvc/msvcConsumer.obj" "$prefix/lib/zynvexau.lib" "$work/msvc/kernel32.lib" >>"$work/msvc.log" 2>&1; then
+  printf '%s\n' "4244 10348 AIVoltageUnitsVolts" "4244 10065 AIVoltageUnitsFromCustomScale" "4244 1 (null)" \
+    "0 0 (null)" "all answers as expected" >"$work/msvc/expected"
+  if run_target "$work/msvc/msvcConsumer.exe" >"$work/msvc/out" 2>&1 && cmp -s "$work/msvc/out" "$work/msvc/expected"; then
+    pass
+  else
+    fail "the MSVC-style consumer: $(head -c 300 "$work/msvc/out")"
+  fi
+else
+  fail "the MSVC-style consumer does not build: $(head -c 400 "$work/msvc.log")"
+fi
