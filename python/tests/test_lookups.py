@@ -1,10 +1,12 @@
 """The package as installed, against the JSON of `vexa dump`: every row both
 ways, the listings, search, misses and bad input."""
 
+import doctest
 import enum
 import json
 import os
 import pathlib
+import re
 import subprocess
 import sys
 
@@ -31,6 +33,13 @@ def test_installed_package_finds_its_library_without_environment(tmp_path):
         cwd=tmp_path, env=env, check=True, capture_output=True, text=True,
     ).stdout
     assert out == "AIVoltageUnitsVolts\n"
+
+
+def test_the_documented_examples_and_version(dump):
+    examples = doctest.testmod(zynvexau)
+    assert examples.attempted > 0 and examples.failed == 0
+    # The package is versioned with the library it wraps ("1.0.0" of "1.0.0f0").
+    assert re.fullmatch(re.escape(zynvexau.__version__) + r"[a-z]\d+", dump["version"])
 
 
 @pytest.mark.parametrize("table", sorted(LOOKUP_BY_TABLE))

@@ -20,13 +20,14 @@ ValueError. Names are compared exactly, case and all.
 
 import ctypes
 import functools
+import importlib.metadata
 import operator
 from typing import Callable, Iterator, List, Mapping, NamedTuple, Optional, Tuple
 
 from ._native import LIBRARY as _lib
 from ._native import library_path
 
-__version__ = "1.0.0"
+__version__ = importlib.metadata.version(__name__)
 
 __all__ = [
     "Attribute",
