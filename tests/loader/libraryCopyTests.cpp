@@ -15,10 +15,15 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <initializer_list>
 #include <string>
+
+#if defined(_WIN32)
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#endif
 
 using nZYNKESH100::tClassImplementation;
 using nZYNKESH100::tObject;
@@ -27,6 +32,26 @@ using nZYNQUELM100::tWideString;
 using nZYNVEXA100::tCppEnglishStringPack;
 
 namespace {
+
+#if defined(_WIN32)
+// The copy lies in libraryCopy/, a sibling of this program's folder.
+std::string copyPath() {
+    char path[MAX_PATH];
+    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder(path, length);
+    folder.erase(folder.find_last_of("\\/"));
+    return folder + "\\..\\libraryCopy\\zynvexau.dll";
+}
+void* openCopy() { return reinterpret_cast<void*>(LoadLibraryA(copyPath().c_str())); }
+void* symbol(void* copy, const char* name) {
+    return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(copy), name));
+}
+bool closeCopy(void* copy) { return FreeLibrary(static_cast<HMODULE>(copy)) != 0; }
+#else
+void* openCopy() { return dlopen(ZYNVEXAU_LIBRARY_COPY, RTLD_NOW | RTLD_LOCAL); }
+void* symbol(void* copy, const char* name) { return dlsym(copy, name); }
+bool closeCopy(void* copy) { return dlclose(copy) == 0; }
+#endif
 
 const char kRecordSymbol[] = "_ZN11nZYNVEXA10021tCppEnglishStringPack24___myClassImplementationE";
 const char kClassIDSymbol[] = "_ZN11nZYNVEXA10021tCppEnglishStringPack10___classIDE";
@@ -83,10 +108,10 @@ void expectLinkedCopyAlone() {
 
 TEST(LibraryCopy, EachCopyHasItsOwnRecordAndClassID) {
     expectLinkedCopyAlone();
-    void* copy = dlopen(ZYNVEXAU_LIBRARY_COPY, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(copy, nullptr) << dlerror();
-    auto* copyRecord = static_cast<const tClassImplementation*>(dlsym(copy, kRecordSymbol));
-    auto* copyClassID = static_cast<const unsigned long*>(dlsym(copy, kClassIDSymbol));
+    void* copy = openCopy();
+    ASSERT_NE(copy, nullptr);
+    auto* copyRecord = static_cast<const tClassImplementation*>(symbol(copy, kRecordSymbol));
+    auto* copyClassID = static_cast<const unsigned long*>(symbol(copy, kClassIDSymbol));
     ASSERT_NE(copyRecord, nullptr);
     ASSERT_NE(copyClassID, nullptr);
     EXPECT_NE(copyRecord, linkedRecord());
@@ -100,7 +125,7 @@ TEST(LibraryCopy, EachCopyHasItsOwnRecordAndClassID) {
     const tClassImplementation* maker = createCheckAndDestroy({&tCppEnglishStringPack::___classID, copyClassID});
     EXPECT_TRUE(maker == copyRecord || maker == linkedRecord());
 
-    ASSERT_EQ(dlclose(copy), 0);
+    ASSERT_TRUE(closeCopy(copy));
     expectLinkedCopyAlone();
 }
 
@@ -113,13 +138,13 @@ TEST(LibraryCopy, ACopyWhoseLoadRunsOutOfMemoryLeavesNothingAfterItsUnload) {
     for (unsigned long k = 1; k <= 4; ++k) {
         SCOPED_TRACE("allocation " + std::to_string(k) + " of the copy's load fails");
         plixTesting::failAllocationAfter(k);
-        void* copy = dlopen(ZYNVEXAU_LIBRARY_COPY, RTLD_NOW | RTLD_LOCAL);
+        void* copy = openCopy();
         plixTesting::clearAllocationFaults();
-        ASSERT_NE(copy, nullptr) << dlerror();
+        ASSERT_NE(copy, nullptr);
         expectOtherNamesUnknown();
         createCheckAndDestroy({&tCppEnglishStringPack::___classID,
-                               static_cast<const unsigned long*>(dlsym(copy, kClassIDSymbol))});
-        ASSERT_EQ(dlclose(copy), 0);
+                               static_cast<const unsigned long*>(symbol(copy, kClassIDSymbol))});
+        ASSERT_TRUE(closeCopy(copy));
         expectLinkedCopyAlone();
         EXPECT_EQ(plixTesting::liveBlockCount(), liveAtStart);
     }

@@ -210,6 +210,9 @@ TEST_F(Sweep, LoadAndUnloadSurviveEveryAllocationFailure) {
             EXPECT_EQ(staticInitCount, loss == tLoss::kCountDecrement ? 1 : 0);
             // Whatever was lost, no record outlives the unload.
             EXPECT_TRUE(classRegistrationRemoved());
+            // One left registered would be built over by the next run and
+            // linked to itself: put it away, so that the failure shows.
+            if (!classRegistrationRemoved()) removeClassRegistration();
             EXPECT_EQ(nZYNKESH100::findClass(kClassName), nullptr);
             EXPECT_EQ(plixTesting::liveBlockCount(), liveAtStart);
         }
