@@ -68,13 +68,14 @@ def build_library(work, destination):
     if cmake is None:
         raise BuildError("CMake is needed to build the native library, or set ZYNVEXAU_PREFIX")
     build, stage = work / "cmake", work / "stage"
+    cache = build / "CMakeCache.txt"
+    if cache.exists() and "CMAKE_GENERATOR:INTERNAL=Ninja\n" not in cache.read_text():
+        # Left by a build with another generator, which the preset's cannot reuse.
+        shutil.rmtree(build)
     subprocess.run(
-        [cmake, "-S", str(SOURCE), "-B", str(build),
-         "-DCMAKE_BUILD_TYPE=Release",
-         "-DCMAKE_INSTALL_LIBDIR=lib",
-         "-DZYNVEXAU_BUILD_TESTS=OFF",
-         "-DZYNVEXAU_BUILD_TOOLS=OFF",
-         "-DZYNVEXAU_BUILD_BENCHMARKS=OFF"],
+        # The package preset, in a build folder of this build's own, without
+        # the tool, which the package does not need.
+        [cmake, "-S", str(SOURCE), "--preset", "package", "-B", str(build), "-DZYNVEXAU_BUILD_TOOLS=OFF"],
         check=True,
     )
     jobs = os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL") or str(os.cpu_count() or 1)
