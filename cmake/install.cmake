@@ -27,6 +27,9 @@ set(ZYNVEXAU_INSTALLED_TARGETS zynvexau)
 if(TARGET vexa)
   list(APPEND ZYNVEXAU_INSTALLED_TARGETS vexa)
 endif()
+if(TARGET vexa_launcher)
+  list(APPEND ZYNVEXAU_INSTALLED_TARGETS vexa_launcher)  # vexa.exe, beside vexaCommands.exe
+endif()
 install(TARGETS ${ZYNVEXAU_INSTALLED_TARGETS}
   EXPORT zynvexauTargets
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime

@@ -62,7 +62,7 @@ if [ -n "$emulator" ]; then
   for library in zynvexau ZYNPLIXU zynvornu zynkeshu zynquelmu; do
     expected_files+=("bin/$library.dll" "lib/lib$library.dll.a")
   done
-  [ -n "$with_tool" ] && expected_files+=(bin/vexa.exe)
+  [ -n "$with_tool" ] && expected_files+=(bin/vexa.exe bin/vexaCommands.exe)
   expected_files+=(lib/zynvexau.lib lib/zynvexau.def)
 else
   for library in zynvexau ZYNPLIXU zynvornu zynkeshu zynquelmu; do

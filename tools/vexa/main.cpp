@@ -53,6 +53,8 @@ int main(int argc, char** argv) {
         words.clear();
         for (const std::string& word : utf8) words.push_back(word.c_str());
     }
+    // "/?" is how a Windows program is asked for its help.
+    if (words.size() == 2 && std::string(words[1]) == "/?") words[1] = "help";
 #endif
     const nVexaTool::tParseResult parsed = nVexaTool::parse(static_cast<int>(words.size()), words.data());
     if (!parsed.ok) {
