@@ -1,8 +1,8 @@
 // The plain C lookups of tables 2, 4 and 5 and the reverse lookups, each over
 // every key or name of its table in a shuffled order (copies of the names,
 // so that nothing can be found by address), beside the forward lookups they
-// are measured against: a reverse lookup (hash the name, read one slot,
-// compare one text) is held within 3 times the forward lookup of its table.
+// are measured against: a reverse lookup (measure and hash the name, read
+// one slot, compare one text) is held within 3 times a forward lookup.
 #include <zynvexau/enumLookup.h>
 #include <zynvexau/textLookup.h>
 
@@ -109,6 +109,21 @@ void BM_EnumValueNameForward(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_EnumValueNameForward);
+
+// The forward lookup by name: enum type names (the caller's copies) to
+// their attribute, the one name-keyed lookup of the original exports.
+void BM_AttributeIDFromEnumTypeForward(benchmark::State& state) {
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < GetVexaEnumTypeCount(); ++i) names.push_back(GetVexaEnumTypeAt(i, nullptr));
+    names = shuffled(names);
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(GetVexaAttributeIDFromEnumType(names[i].c_str()));
+        if (++i == names.size()) i = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_AttributeIDFromEnumTypeForward);
 
 // Reverse lookups with room for four answers: the count of all of them, and
 // the first four written (the bare prefix has 538).

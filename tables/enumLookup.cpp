@@ -3,6 +3,7 @@
 // once in the library.
 #include <zynvexau/enumLookup.h>
 #include "enumValueTableFactory.h"
+#include "catalogueRowText.h"
 
 #include "enumCatalogChecks.h"
 #include "enumTypeNames.h"
@@ -80,6 +81,8 @@ const char* ZYNVEXAU_CALL GetVexaEnumTypeName(int32_t attributeID) {
     const tEnumTable* table = findEnumTable(attributeID);
     return table != nullptr ? table->typeName : nullptr;
 }
+
+const char* nZYNVEXA100::catalogueRowText(std::size_t pooledRow) { return kRowPool.rows[pooledRow].text; }
 
 namespace nZYNVEXA100 {
 

@@ -7,6 +7,7 @@
 #include <zynvexau/enumLookup.h>
 #include <zynvexau/errorReportTables.h>
 
+#include "catalogueRowText.h"
 #include "enumCatalogData.h"
 #include "reverseIndexes.h"
 
@@ -104,18 +105,22 @@ using tValueNames = tTextIndexer<valueTexts, kDistinctValueNames, 7, 10>;
 inline constexpr auto kValueByName = tValueNames::build();
 static_assert(kValueByName.seed != ~0u, "the value name index found a layout; raise its slot bits");
 
-// The (attribute, value) of each value name row, in the index's group
-// order, so that the matches of a name are read as one run.
+// The (attribute, value) of each value name row, and its place among the
+// catalogue's pooled rows, in the index's group order, so that the matches
+// of a name are read as one run.
 struct tEnumKey {
     int32_t attributeID;
     int32_t value;
+    uint16_t pooledRow;
 };
 
 constexpr std::array<tEnumKey, kEnumRowTotal> enumKeysByName() {
     std::array<tEnumKey, kEnumRowTotal> byRow{};
     std::size_t k = 0;
     for (const catalog::tEnumTable& table : catalog::kEnumTables)
-        for (uint32_t r = 0; r < table.count; ++r) byRow[k++] = {table.attributeID, table.rows[r].key};
+        for (uint32_t r = 0; r < table.count; ++r)
+            byRow[k++] = {table.attributeID, table.rows[r].key,
+                          static_cast<uint16_t>(table.rows + r - catalog::kRowPool.rows.data())};
     std::array<tEnumKey, kEnumRowTotal> byName{};
     for (std::size_t j = 0; j < kEnumRowTotal; ++j) byName[j] = byRow[kValueByName.member[j]];
     return byName;
@@ -141,6 +146,7 @@ inline constexpr std::array<int32_t, typedTotal()> kTypedAttributes = typedAttri
 static_assert(kPropertyNameTotal == 960 && kDistinctPropertyNames == 325, "960 property names, 325 distinct");
 static_assert(kEnumRowTotal == 890 && kDistinctValueNames == 433, "890 value name rows, 433 distinct names");
 static_assert(typedTotal() == 94, "94 enum type names");
+static_assert(catalog::kPooledRowCount < 65536, "pooled rows fit 16 bits");
 static_assert(sameText(propertyTexts()[0], "CZynVorda") && kPropertyByName.count(0) == 538,
               "538 rows of the bare prefix, the first row among them");
 
@@ -214,7 +220,7 @@ int32_t GetVexaAttributesFromPropertyName(const char* name, int32_t* attributeID
 int32_t GetVexaEnumValuesFromName(const char* name, int32_t* attributeIDs, int32_t* values, int32_t capacity) {
     if (name == nullptr) return 0;
     const uint16_t group = kValueByName.find(name, std::strlen(name), [](std::size_t j) {
-        return GetVexaEnumValueName(kEnumKeyByName[j].attributeID, kEnumKeyByName[j].value);
+        return catalogueRowText(kEnumKeyByName[j].pooledRow);
     });
     if (group == kNoGroup) return 0;
     const std::size_t from = kValueByName.start[group];

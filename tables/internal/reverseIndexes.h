@@ -46,21 +46,46 @@ constexpr uint64_t wordAt(const char* p) {
     return word;
 }
 
-// Every byte of the text counts, a word at a time (the last word overlaps
-// the one before it), so that no two texts of one length hash alike for
-// every seed.
-constexpr uint32_t hashText(const char* text, std::size_t size, uint32_t seed) {
-    constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15u;  // odd, with bits spread over the word
-    uint64_t h = (static_cast<uint64_t>(size) << 32 | seed) * kMultiplier;
+constexpr uint64_t rotate(uint64_t word, unsigned bits) { return bits == 0 ? word : word << bits | word >> (64 - bits); }
+
+// The length and `words` 8-byte words of the text (the words past its end
+// repeat its last eight bytes), each turned by its own rotation and folded
+// by exclusive or, then mixed by two multiplications with the seed: the
+// loads overlap in time and nothing branches on the length. Texts shorter
+// than a word are folded byte by byte. With `words` words covering the
+// longest text, every byte of every text counts; two texts that fold alike
+// would collide for every seed, which the index's static_assert reports.
+constexpr uint32_t hashText(const char* text, std::size_t size, uint32_t seed, std::size_t words) {
+    uint64_t folded = static_cast<uint64_t>(size) << 56;
     if (size < 8) {
-        for (std::size_t i = 0; i < size; ++i) h = (h ^ static_cast<unsigned char>(text[i])) * kMultiplier;
+        for (std::size_t i = 0; i < size; ++i) folded ^= static_cast<uint64_t>(static_cast<unsigned char>(text[i])) << (8 * i);
     } else {
-        for (std::size_t i = 0; i + 8 < size; i += 8) h = (h ^ wordAt(text + i)) * kMultiplier;
-        h = (h ^ wordAt(text + size - 8)) * kMultiplier;
+#pragma GCC unroll 16
+        for (std::size_t i = 0; i < words; ++i) {
+            const std::size_t at = i * 8 + 8 <= size ? i * 8 : size - 8;
+            folded ^= rotate(wordAt(text + at), static_cast<unsigned>((i * 23) & 63));
+        }
     }
-    // The top bits choose the bucket and the low ones the slot: both get
-    // the high half of the product.
-    return static_cast<uint32_t>((h ^ h >> 29) >> 32) ^ static_cast<uint32_t>(h >> 7);
+    // Odd multipliers with their bits spread over the word; the top bits
+    // choose the bucket and the low ones the slot, so both get the high half.
+    uint64_t h = (folded ^ (static_cast<uint64_t>(seed) * 0x9E3779B97F4A7C15u)) * 0xBF58476D1CE4E5B9u;
+    h ^= h >> 31;
+    h *= 0x94D049BB133111EBu;
+    return static_cast<uint32_t>(h >> 32);
+}
+
+// Whether the `size` bytes at `a` and `b` agree, for a size of at most
+// `longest`: as a fixed number of 8-byte words, the last ones overlapping
+// the others, so that the work does not branch on the size.
+inline bool sameBytes(const char* a, const char* b, std::size_t size, std::size_t longest) {
+    if (size < 8) return std::memcmp(a, b, size) == 0;
+    uint64_t differ = 0;
+#pragma GCC unroll 16
+    for (std::size_t i = 0; i < longest; i += 8) {
+        const std::size_t at = i + 8 <= size ? i : size - 8;
+        differ |= wordAt(a + at) ^ wordAt(b + at);
+    }
+    return differ == 0;
 }
 
 // How many distinct texts `texts` holds.
@@ -83,9 +108,11 @@ struct tTextSlot {
     uint16_t group;  // kNoGroup: an empty slot
 };
 
-// N rows in K groups of equal text.
-template <std::size_t N, std::size_t K, unsigned BucketBits, unsigned SlotBits>
+// N rows in K groups of equal text, the longest of which has Longest bytes.
+template <std::size_t N, std::size_t K, unsigned BucketBits, unsigned SlotBits, std::size_t Longest>
 struct tTextIndex {
+    static constexpr std::size_t kLongest = Longest;
+    static constexpr std::size_t kWords = (Longest + 7) / 8;  // the 8-byte words that cover it
     static_assert(N < kNoGroup, "row positions and groups fit 16 bits");
     using tLayout = catalog::tDisplacedLayout<BucketBits, SlotBits>;
 
@@ -101,9 +128,9 @@ struct tTextIndex {
     // of the one group whose slot and length agree with the name.
     template <class tTextOf>
     uint16_t find(const char* name, std::size_t size, tTextOf&& textOf) const {
-        const tTextSlot& slot = slots[layout.slotOf(hashText(name, size, seed))];
+        const tTextSlot& slot = slots[layout.slotOf(hashText(name, size, seed, kWords))];
         if (slot.group == kNoGroup || slot.length != size) return kNoGroup;
-        return std::memcmp(textOf(start[slot.group]), name, size) == 0 ? slot.group : kNoGroup;
+        return sameBytes(textOf(start[slot.group]), name, size, kLongest) ? slot.group : kNoGroup;
     }
     constexpr std::size_t count(uint16_t group) const { return start[group + 1u] - start[group]; }
 };
@@ -121,6 +148,14 @@ constexpr std::array<std::size_t, K> firstOfEachText(const std::array<const char
     return firsts;
 }
 
+template <std::size_t N>
+constexpr std::size_t longestText(const std::array<const char*, N>& texts) {
+    std::size_t longest = 0;
+    for (const char* text : texts)
+        if (length(text) > longest) longest = length(text);
+    return longest;
+}
+
 // The index of the texts that `Texts()` gives, in K groups: the seed search
 // is the one every index of the catalogue uses.
 template <auto Texts, std::size_t K, unsigned BucketBits, unsigned SlotBits>
@@ -128,12 +163,15 @@ struct tTextIndexer {
     static constexpr auto kTexts = Texts();
     static constexpr std::size_t N = kTexts.size();
     static constexpr std::array<std::size_t, K> kFirsts = firstOfEachText<K>(kTexts);
-    using tIndex = tTextIndex<N, K, BucketBits, SlotBits>;
+    static constexpr std::size_t kLongest = longestText(kTexts);
+    using tIndex = tTextIndex<N, K, BucketBits, SlotBits, kLongest>;
+    static constexpr std::size_t kWords = tIndex::kWords;
     using tPlacement = catalog::tPlacement<BucketBits, SlotBits, K>;
 
     static constexpr tPlacement place(uint32_t seed) {
         std::array<uint32_t, K> hashes{};
-        for (std::size_t g = 0; g < K; ++g) hashes[g] = hashText(kTexts[kFirsts[g]], length(kTexts[kFirsts[g]]), seed);
+        for (std::size_t g = 0; g < K; ++g)
+            hashes[g] = hashText(kTexts[kFirsts[g]], length(kTexts[kFirsts[g]]), seed, kWords);
         return catalog::placeKeys<BucketBits, SlotBits>(hashes);
     }
 
