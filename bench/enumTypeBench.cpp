@@ -7,7 +7,7 @@
 #include "benchKeys.h"
 
 #include <zynvexau/enumLookup.h>
-#include "enumTypeNames.h"
+#include "enumTypeNameIndex.h"
 #include "peers.h"
 #include "testing/plixTesting.h"
 
@@ -29,7 +29,7 @@ bool answersAgree(tTypeLookup lookup) {
 }
 
 // Full comparisons that the library's probe makes for one key: it runs the
-// probe of enumTypeNames.h itself, with a comparison that counts.
+// probe of enumTypeNameIndex.h itself, with a comparison that counts.
 struct tCensus {
     std::size_t most = 0;
     std::size_t total = 0;
@@ -39,7 +39,7 @@ tCensus comparisonCensus() {
     tCensus census;
     for (const char* key : bench::typeNameKeys()) {
         std::size_t compared = 0;
-        nZYNVEXA100::catalog::probeTypeName(key, std::strlen(key), [&compared](const char* candidate, const char* name,
+        nZYNVEXA100::catalogue::probeTypeName(key, std::strlen(key), [&compared](const char* candidate, const char* name,
                                                                                 std::size_t length) {
             ++compared;
             return std::memcmp(candidate, name, length) == 0;

@@ -4,16 +4,13 @@
 // only when the attribute has no table or no row with that key.
 //
 // Input: one mode byte, then two 32-bit numbers. Mode 0 takes both numbers
-// as they are; mode 1 picks the attribute from the catalogue by the first
-// number; mode 2 also picks a stored value by the second, nudged by the
+// as they are; mode 1 picks the attribute from the listing exports by the
+// first number; mode 2 also picks a stored value by the second, nudged by the
 // mode byte's high bits, so that the fuzzer spends its time near real rows.
-#include "enumCatalogData.h"
 #include <zynvexau/enumLookup.h>
 #include "fuzzCheck.h"
 
 #include <cstring>
-
-using namespace nZYNVEXA100::catalog;
 
 namespace {
 int32_t read32(const uint8_t* data, size_t size, size_t at) {
@@ -23,6 +20,14 @@ int32_t read32(const uint8_t* data, size_t size, size_t at) {
     std::memcpy(&signedValue, &value, sizeof signedValue);
     return signedValue;
 }
+
+// Whether the listing exports list `attribute`, by a walk over all of them:
+// the oracle shares nothing with the lookup's hash indexes.
+bool listed(int32_t attribute) {
+    for (int32_t i = 0; i < GetVexaEnumAttributeCount(); ++i)
+        if (GetVexaEnumAttributeAt(i) == attribute) return true;
+    return false;
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -31,30 +36,41 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int32_t attribute = read32(data, size, 1);
     int32_t value = read32(data, size, 5);
     if ((mode & 3) != 0) {
-        const tEnumTable& picked = kEnumTables[static_cast<uint32_t>(attribute) % kEnumTableCount];
-        attribute = picked.attributeID;
+        attribute = GetVexaEnumAttributeAt(static_cast<int32_t>(static_cast<uint32_t>(attribute) %
+                                                                static_cast<uint32_t>(GetVexaEnumAttributeCount())));
         if ((mode & 3) >= 2) {
             const int32_t nudge = static_cast<int32_t>(mode >> 2) - 32;
-            value = static_cast<int32_t>(static_cast<uint32_t>(picked.rows[static_cast<uint32_t>(value) % picked.count].key) +
-                                         static_cast<uint32_t>(nudge % 3));
+            const uint32_t count = static_cast<uint32_t>(GetVexaEnumValueCount(attribute));
+            int32_t stored = 0;
+            GetVexaEnumValueAt(attribute, static_cast<int32_t>(static_cast<uint32_t>(value) % count), &stored);
+            value = static_cast<int32_t>(static_cast<uint32_t>(stored) + static_cast<uint32_t>(nudge % 3));
         }
     }
 
     const char* name = GetVexaEnumValueName(attribute, value);
-    const tEnumTable* table = findEnumTable(attribute);
-    const tStringTableEntry* first = nullptr;
-    if (table != nullptr)
-        for (uint32_t i = 0; i < table->count && first == nullptr; ++i)
-            if (table->rows[i].key == value) first = &table->rows[i];
+    const bool hasTable = listed(attribute);
+    const char* first = nullptr;
+    bool found = false;
+    if (hasTable) {
+        for (int32_t i = 0; !found; ++i) {
+            int32_t key = 0;
+            const char* text = GetVexaEnumValueAt(attribute, i, &key);
+            if (text == nullptr) break;
+            if (key == value) {
+                first = text;
+                found = true;
+            }
+        }
+    }
 
     if (name != nullptr) {
-        FUZZ_CHECK(table != nullptr, "attribute %d has no table, yet %d is named '%s'", static_cast<int>(attribute),
+        FUZZ_CHECK(hasTable, "attribute %d has no table, yet %d is named '%s'", static_cast<int>(attribute),
                    static_cast<int>(value), name);
-        FUZZ_CHECK(first != nullptr && first->text == name, "'%s' for %d/%d is not the stored text of its row", name,
+        FUZZ_CHECK(found && first == name, "'%s' for %d/%d is not the stored text of its row", name,
                    static_cast<int>(attribute), static_cast<int>(value));
     } else {
-        FUZZ_CHECK(first == nullptr, "%d/%d has row '%s' but gave null", static_cast<int>(attribute),
-                   static_cast<int>(value), first->text);
+        FUZZ_CHECK(!found, "%d/%d has row '%s' but gave null", static_cast<int>(attribute), static_cast<int>(value),
+                   first);
     }
     return 0;
 }

@@ -5,14 +5,16 @@
 #include "enumValueTableFactory.h"
 #include "catalogueRowText.h"
 
-#include "enumCatalogChecks.h"
-#include "enumTypeNames.h"
+#include "enumCatalogueChecks.h"
+#include "enumCatalogueIndexes.h"
+#include "enumCatalogueRows.h"
+#include "enumTypeNameIndex.h"
 #include <zynvexau/tStringTable.h>
 
 #include <cstdint>
 #include <cstring>
 
-using namespace nZYNVEXA100::catalog;
+using namespace nZYNVEXA100::catalogue;
 
 const char* ZYNVEXAU_CALL GetVexaEnumValueName(int32_t attributeID, int32_t value) {
     // The text is read before the keys are known to match, and the answer
@@ -118,7 +120,6 @@ tStringTableBase* createEnumValueTable(long attributeID) {
     case kEnumTableIndex##id:        \
         return new (block) tEnumTableClass<kEnumTableIndex##id>();
 #include "enumValueTables.def"
-#undef VEXA_ENUM
     }
     return nullptr;  // not reached: every position has its case
 }

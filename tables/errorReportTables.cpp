@@ -9,13 +9,11 @@ namespace {
 constexpr tStringTableEntry kReportFragments[] = {
 #define VEXA_FRAGMENT(key, text) {key, text},
 #include "reportFragments.def"
-#undef VEXA_FRAGMENT
 };
 
 constexpr tStringTableEntry kErrorPropertyLabels[] = {
 #define VEXA_LABEL(key, text) {key, text},
 #include "errorPropertyLabels.def"
-#undef VEXA_LABEL
 };
 
 // The bare prefix and the N/A text are written once and shared by their rows.
@@ -27,9 +25,6 @@ constexpr tStringTableEntry kPropertyNames[] = {
 #define VEXA_BARE_PREFIX(key) {key, kBarePrefix},
 #define VEXA_NOT_APPLICABLE(key) {key, kNotApplicable},
 #include "propertyNames.def"
-#undef VEXA_PROPERTY
-#undef VEXA_BARE_PREFIX
-#undef VEXA_NOT_APPLICABLE
 };
 
 template <std::size_t N>

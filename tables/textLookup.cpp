@@ -8,7 +8,7 @@
 #include <zynvexau/errorReportTables.h>
 
 #include "catalogueRowText.h"
-#include "enumCatalogData.h"
+#include "enumCatalogueRows.h"
 #include "reverseIndexes.h"
 
 #include <cstring>
@@ -23,12 +23,7 @@ namespace {
 constexpr auto propertyTexts() {
     const char* texts[] = {
 #define VEXA_PROPERTY(key, text) text,
-#define VEXA_BARE_PREFIX(key) "CZynVorda",
-#define VEXA_NOT_APPLICABLE(key) "CZynVordaN/A",
 #include "propertyNames.def"
-#undef VEXA_PROPERTY
-#undef VEXA_BARE_PREFIX
-#undef VEXA_NOT_APPLICABLE
     };
     std::array<const char*, sizeof texts / sizeof texts[0]> list{};
     for (std::size_t i = 0; i < list.size(); ++i) list[i] = texts[i];
@@ -38,12 +33,7 @@ constexpr auto propertyTexts() {
 constexpr auto propertyKeys() {
     const int32_t keys[] = {
 #define VEXA_PROPERTY(key, text) key,
-#define VEXA_BARE_PREFIX(key) key,
-#define VEXA_NOT_APPLICABLE(key) key,
 #include "propertyNames.def"
-#undef VEXA_PROPERTY
-#undef VEXA_BARE_PREFIX
-#undef VEXA_NOT_APPLICABLE
     };
     std::array<int32_t, sizeof keys / sizeof keys[0]> list{};
     for (std::size_t i = 0; i < list.size(); ++i) list[i] = keys[i];
@@ -60,28 +50,23 @@ constexpr bool keysArePositions(const int32_t (&keys)[N]) {
 constexpr int32_t kLabelKeys[] = {
 #define VEXA_LABEL(key, text) key,
 #include "errorPropertyLabels.def"
-#undef VEXA_LABEL
 };
 constexpr int32_t kFragmentKeys[] = {
 #define VEXA_FRAGMENT(key, text) key,
 #include "reportFragments.def"
-#undef VEXA_FRAGMENT
 };
 // A label or fragment is found by its key as a row position.
 static_assert(keysArePositions(kLabelKeys) && keysArePositions(kFragmentKeys), "label and fragment keys are positions");
 
 // Every enumerated value name, by ascending attribute and stored order.
-constexpr std::size_t enumRowTotal() {
-    std::size_t n = 0;
-    for (const catalog::tEnumTable& table : catalog::kEnumTables) n += table.count;
-    return n;
-}
-inline constexpr std::size_t kEnumRowTotal = enumRowTotal();
+using catalogue::kEnumTables;
+using catalogue::tEnumTable;
+inline constexpr std::size_t kEnumRowTotal = catalogue::kTotalRowCount;
 
 constexpr std::array<const char*, kEnumRowTotal> valueTexts() {
     std::array<const char*, kEnumRowTotal> texts{};
     std::size_t k = 0;
-    for (const catalog::tEnumTable& table : catalog::kEnumTables)
+    for (const tEnumTable& table : kEnumTables)
         for (uint32_t r = 0; r < table.count; ++r) texts[k++] = table.rows[r].text;
     return texts;
 }
@@ -93,17 +78,17 @@ constexpr std::size_t kDistinctValueNames = distinctTexts(valueTexts());
 // Attribute ID to table 2 row: 960 keys in 2048 slots.
 using tPropertyKeys = tKeyIndexer<propertyKeys, 8, 11>;
 inline constexpr auto kPropertyByKey = tPropertyKeys::build();
-static_assert(kPropertyByKey.seed != ~0u, "the property key index found a layout; raise its slot bits");
+static_assert(kPropertyByKey.seed < catalogue::kSeedLimit, "the property key index found a layout; raise its slot bits");
 
 // Property name to its rows: 325 distinct names in 1024 slots.
 using tPropertyNames = tTextIndexer<propertyTexts, kDistinctPropertyNames, 7, 10>;
 inline constexpr auto kPropertyByName = tPropertyNames::build();
-static_assert(kPropertyByName.seed != ~0u, "the property name index found a layout; raise its slot bits");
+static_assert(kPropertyByName.seed < catalogue::kSeedLimit, "the property name index found a layout; raise its slot bits");
 
 // Value name to its rows: 433 distinct names in 1024 slots.
 using tValueNames = tTextIndexer<valueTexts, kDistinctValueNames, 7, 10>;
 inline constexpr auto kValueByName = tValueNames::build();
-static_assert(kValueByName.seed != ~0u, "the value name index found a layout; raise its slot bits");
+static_assert(kValueByName.seed < catalogue::kSeedLimit, "the value name index found a layout; raise its slot bits");
 
 // The (attribute, value) of each value name row, and its place among the
 // catalogue's pooled rows, in the index's group order, so that the matches
@@ -115,38 +100,32 @@ struct tEnumKey {
 };
 
 constexpr std::array<tEnumKey, kEnumRowTotal> enumKeysByName() {
-    std::array<tEnumKey, kEnumRowTotal> byRow{};
-    std::size_t k = 0;
-    for (const catalog::tEnumTable& table : catalog::kEnumTables)
-        for (uint32_t r = 0; r < table.count; ++r)
-            byRow[k++] = {table.attributeID, table.rows[r].key,
-                          static_cast<uint16_t>(table.rows + r - catalog::kRowPool.rows.data())};
     std::array<tEnumKey, kEnumRowTotal> byName{};
-    for (std::size_t j = 0; j < kEnumRowTotal; ++j) byName[j] = byRow[kValueByName.member[j]];
+    for (std::size_t j = 0; j < kEnumRowTotal; ++j) {
+        const catalogue::tRowPlace place = catalogue::kRowPlaces[kValueByName.member[j]];
+        const tEnumTable& table = kEnumTables[place.position];
+        byName[j] = {table.attributeID, table.rows[place.row].key,
+                     static_cast<uint16_t>(table.rows + place.row - catalogue::kRowPool.rows.data())};
+    }
     return byName;
 }
 inline constexpr std::array<tEnumKey, kEnumRowTotal> kEnumKeyByName = enumKeysByName();
 
 // The attributes with an enum type name, ascending (the catalogue's order).
-constexpr std::size_t typedTotal() {
+constexpr std::array<int32_t, catalogue::kTypedTableCount> typedAttributes() {
+    std::array<int32_t, catalogue::kTypedTableCount> ids{};
     std::size_t n = 0;
-    for (const catalog::tEnumTable& table : catalog::kEnumTables) n += table.typeName != nullptr;
-    return n;
-}
-constexpr std::array<int32_t, typedTotal()> typedAttributes() {
-    std::array<int32_t, typedTotal()> ids{};
-    std::size_t n = 0;
-    for (const catalog::tEnumTable& table : catalog::kEnumTables)
+    for (const tEnumTable& table : kEnumTables)
         if (table.typeName != nullptr) ids[n++] = table.attributeID;
     return ids;
 }
-inline constexpr std::array<int32_t, typedTotal()> kTypedAttributes = typedAttributes();
+inline constexpr std::array<int32_t, catalogue::kTypedTableCount> kTypedAttributes = typedAttributes();
 
 // The figures users are told of.
 static_assert(kPropertyNameTotal == 960 && kDistinctPropertyNames == 325, "960 property names, 325 distinct");
 static_assert(kEnumRowTotal == 890 && kDistinctValueNames == 433, "890 value name rows, 433 distinct names");
-static_assert(typedTotal() == 94, "94 enum type names");
-static_assert(catalog::kPooledRowCount < 65536, "pooled rows fit 16 bits");
+static_assert(catalogue::kTypedTableCount == 94, "94 enum type names");
+static_assert(catalogue::kPooledRowCount < 65536, "pooled rows fit 16 bits");
 static_assert(sameText(propertyTexts()[0], "CZynVorda") && kPropertyByName.count(0) == 538,
               "538 rows of the bare prefix, the first row among them");
 

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 namespace nZYNVEXA100 {
-namespace catalog {
+namespace catalogue {
 
 template <unsigned BucketBits, unsigned SlotBits>
 struct tDisplacedLayout {
@@ -25,6 +25,13 @@ struct tDisplacedLayout {
     }
 
     std::array<uint16_t, kBuckets> displacement{};
+
+    constexpr uint16_t largestDisplacement() const {
+        uint16_t largest = 0;
+        for (uint16_t d : displacement)
+            if (d > largest) largest = d;
+        return largest;
+    }
 };
 
 // The layout for `count` keys given by their hashes, and where each key
@@ -89,24 +96,105 @@ constexpr tPlacement<BucketBits, SlotBits, N> placeKeys(const std::array<uint32_
     return result;
 }
 
-// The first seed below 64 from which `place(seed)` finds a layout, with that
-// placement; the seed is ~0u when none does.
-template <class Placement>
+// Seeds tried in turn before the build gives up. Each seed that fails costs
+// a whole placement at compile time; the indexes here place from their
+// first or second seed, and 64 bounds the search for keys that cannot be
+// placed. Such a build stops at the index's static_assert, or sooner at the
+// compiler's limit on constant evaluation, on the line that builds the
+// index: both lines name the setting to raise.
+inline constexpr uint32_t kSeedLimit = 64;
+
+// The first seed below kSeedLimit from which the keys place, with that
+// placement; `seed` is kSeedLimit when none does.
+template <unsigned BucketBits, unsigned SlotBits, std::size_t N>
 struct tSeededPlacement {
-    uint32_t seed;
-    Placement placement;
+    uint32_t seed = kSeedLimit;
+    tPlacement<BucketBits, SlotBits, N> placement{};
+
+    constexpr bool found() const { return seed < kSeedLimit; }
 };
 
-template <class Placement>
-constexpr tSeededPlacement<Placement> firstPlacingSeed(Placement (*place)(uint32_t)) {
-    for (uint32_t seed = 0; seed < 64; ++seed) {
-        Placement placement = place(seed);
+// `hashesFor(seed)` gives the N keys' hashes under that seed.
+template <unsigned BucketBits, unsigned SlotBits, std::size_t N, class tHashesFor>
+constexpr tSeededPlacement<BucketBits, SlotBits, N> placeByFirstSeed(tHashesFor hashesFor) {
+    for (uint32_t seed = 0; seed < kSeedLimit; ++seed) {
+        tPlacement<BucketBits, SlotBits, N> placement = placeKeys<BucketBits, SlotBits>(hashesFor(seed));
         if (placement.placed) return {seed, placement};
     }
-    return {~0u, Placement{}};
+    return {};
 }
 
-}  // namespace catalog
+// An index of N keys: the seed that placed them, the layout, and a slot for
+// each place; `at(hash)` is the one slot a key of that hash may hold.
+template <unsigned BucketBits, unsigned SlotBits, class tSlot>
+struct tDisplacedIndex {
+    using tLayout = tDisplacedLayout<BucketBits, SlotBits>;
+
+    uint32_t seed = kSeedLimit;
+    tLayout layout{};
+    std::array<tSlot, tLayout::kSlots> slots{};
+
+    constexpr const tSlot& at(uint32_t hash) const { return slots[layout.slotOf(hash)]; }
+};
+
+// The index of the N keys whose hashes under a seed are `hashesFor(seed)`,
+// built from the first seed that places them: key k's slot holds
+// `slotFor(k, its hash)`, every other slot `empty`. The seed is kSeedLimit
+// when none places them.
+template <unsigned BucketBits, unsigned SlotBits, std::size_t N, class tSlot>
+constexpr tDisplacedIndex<BucketBits, SlotBits, tSlot> buildIndex(std::array<uint32_t, N> (*hashesFor)(uint32_t),
+                                                                  tSlot empty, tSlot (*slotFor)(std::size_t, uint32_t)) {
+    tDisplacedIndex<BucketBits, SlotBits, tSlot> index{};
+    const tSeededPlacement<BucketBits, SlotBits, N> found = placeByFirstSeed<BucketBits, SlotBits, N>(hashesFor);
+    if (!found.found()) return index;
+    index.seed = found.seed;
+    index.layout = found.placement.layout;
+    for (tSlot& slot : index.slots) slot = empty;
+    const std::array<uint32_t, N> hashes = hashesFor(found.seed);
+    for (std::size_t k = 0; k < N; ++k) index.slots[found.placement.slotOfKey[k]] = slotFor(k, hashes[k]);
+    return index;
+}
+
+// What a build settled on, for the figures a maintainer compares when
+// changing an index's sizes or hash.
+struct tIndexFigures {
+    const char* name;
+    std::size_t keys;
+    std::size_t buckets;
+    std::size_t slots;
+    uint32_t seed;
+    uint16_t largestDisplacement;
+};
+
+template <unsigned BucketBits, unsigned SlotBits, class tSlot>
+constexpr tIndexFigures figuresOf(const char* name, std::size_t keys,
+                                  const tDisplacedIndex<BucketBits, SlotBits, tSlot>& index) {
+    using tLayout = tDisplacedLayout<BucketBits, SlotBits>;
+    return {name, keys, tLayout::kBuckets, tLayout::kSlots, index.seed, index.layout.largestDisplacement()};
+}
+
+// Odd multipliers of the indexes' hashes, each with its bits spread over
+// the whole word, so that a product carries every bit of the key into the
+// top bits, which choose the bucket.
+// 2^32 over the golden ratio: consecutive keys land far apart.
+inline constexpr uint32_t kGoldenMultiplier = 0x9E3779B1u;
+// Three mixing constants of a well-tried 32-bit finaliser; independent, so
+// that the type-name hash's three products do not cancel one another.
+inline constexpr uint32_t kMixMultiplier1 = 0x85EBCA77u;
+inline constexpr uint32_t kMixMultiplier2 = 0xC2B2AE3Du;
+inline constexpr uint32_t kMixMultiplier3 = 0x27D4EB2Fu;
+// 2^24 + 2^8 + 0x93, a prime: multiplying byte by byte spreads short texts.
+inline constexpr uint32_t kByteMultiplier = 0x01000193u;
+
+// The hash of an integer key (an attribute ID) under a seed.
+constexpr uint32_t integerKeyHash(int32_t key, uint32_t seed) {
+    uint32_t h = (static_cast<uint32_t>(key) ^ seed) * kGoldenMultiplier;
+    h ^= h >> 15;
+    h *= kMixMultiplier1;
+    return h ^ (h >> 13);
+}
+
+}  // namespace catalogue
 }  // namespace nZYNVEXA100
 
 #endif

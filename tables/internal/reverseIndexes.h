@@ -109,16 +109,13 @@ struct tTextSlot {
 };
 
 // N rows in K groups of equal text, the longest of which has Longest bytes.
+// A slot per distinct text, and the rows of each group.
 template <std::size_t N, std::size_t K, unsigned BucketBits, unsigned SlotBits, std::size_t Longest>
-struct tTextIndex {
+struct tTextIndex : catalogue::tDisplacedIndex<BucketBits, SlotBits, tTextSlot> {
     static constexpr std::size_t kLongest = Longest;
     static constexpr std::size_t kWords = (Longest + 7) / 8;  // the 8-byte words that cover it
     static_assert(N < kNoGroup, "row positions and groups fit 16 bits");
-    using tLayout = catalog::tDisplacedLayout<BucketBits, SlotBits>;
 
-    uint32_t seed = ~0u;  // ~0u: no seed found a layout
-    tLayout layout{};
-    std::array<tTextSlot, tLayout::kSlots> slots{};
     // Group g's rows are member[start[g]] to member[start[g + 1] - 1].
     std::array<uint16_t, K + 1> start{};
     std::array<uint16_t, N> member{};
@@ -128,7 +125,7 @@ struct tTextIndex {
     // of the one group whose slot and length agree with the name.
     template <class tTextOf>
     uint16_t find(const char* name, std::size_t size, tTextOf&& textOf) const {
-        const tTextSlot& slot = slots[layout.slotOf(hashText(name, size, seed, kWords))];
+        const tTextSlot& slot = this->at(hashText(name, size, this->seed, kWords));
         if (slot.group == kNoGroup || slot.length != size) return kNoGroup;
         return sameBytes(textOf(start[slot.group]), name, size, kLongest) ? slot.group : kNoGroup;
     }
@@ -166,13 +163,15 @@ struct tTextIndexer {
     static constexpr std::size_t kLongest = longestText(kTexts);
     using tIndex = tTextIndex<N, K, BucketBits, SlotBits, kLongest>;
     static constexpr std::size_t kWords = tIndex::kWords;
-    using tPlacement = catalog::tPlacement<BucketBits, SlotBits, K>;
 
-    static constexpr tPlacement place(uint32_t seed) {
+    static constexpr std::array<uint32_t, K> hashes(uint32_t seed) {
         std::array<uint32_t, K> hashes{};
         for (std::size_t g = 0; g < K; ++g)
             hashes[g] = hashText(kTexts[kFirsts[g]], length(kTexts[kFirsts[g]]), seed, kWords);
-        return catalog::placeKeys<BucketBits, SlotBits>(hashes);
+        return hashes;
+    }
+    static constexpr tTextSlot slotOfGroup(std::size_t g, uint32_t) {
+        return {static_cast<uint16_t>(length(kTexts[kFirsts[g]])), static_cast<uint16_t>(g)};
     }
 
     static constexpr tIndex build() {
@@ -191,14 +190,8 @@ struct tTextIndexer {
         for (std::size_t i = 0; i < N; ++i)
             index.member[index.start[groupOf[i]] + filled[groupOf[i]]++] = static_cast<uint16_t>(i);
 
-        const auto found = catalog::firstPlacingSeed(place);
-        index.seed = found.seed;
-        if (found.seed == ~0u) return index;
-        index.layout = found.placement.layout;
-        for (tTextSlot& slot : index.slots) slot = {0, kNoGroup};
-        for (std::size_t g = 0; g < K; ++g)
-            index.slots[found.placement.slotOfKey[g]] = {static_cast<uint16_t>(length(kTexts[kFirsts[g]])),
-                                                         static_cast<uint16_t>(g)};
+        static_cast<catalogue::tDisplacedIndex<BucketBits, SlotBits, tTextSlot>&>(index) =
+            catalogue::buildIndex<BucketBits, SlotBits>(hashes, tTextSlot{0, kNoGroup}, slotOfGroup);
         return index;
     }
 };
@@ -206,21 +199,9 @@ struct tTextIndexer {
 // Distinct integer keys to their row positions, one probe each. An empty
 // slot holds row 0, whose key lives in another slot: no key that lands on
 // an empty slot equals it, so the caller's one comparison answers there too.
-inline constexpr uint32_t keyHash(int32_t key, uint32_t seed) {
-    uint32_t h = (static_cast<uint32_t>(key) ^ seed) * 0x9E3779B1u;  // the golden ratio's multiplier
-    h ^= h >> 15;
-    h *= 0x85EBCA77u;
-    return h ^ (h >> 13);
-}
-
-template <std::size_t N, unsigned BucketBits, unsigned SlotBits>
-struct tKeyIndex {
-    using tLayout = catalog::tDisplacedLayout<BucketBits, SlotBits>;
-    uint32_t seed = ~0u;
-    tLayout layout{};
-    std::array<uint16_t, tLayout::kSlots> row{};
-
-    constexpr uint16_t candidate(int32_t key) const { return row[layout.slotOf(keyHash(key, seed))]; }
+template <unsigned BucketBits, unsigned SlotBits>
+struct tKeyIndex : catalogue::tDisplacedIndex<BucketBits, SlotBits, uint16_t> {
+    constexpr uint16_t candidate(int32_t key) const { return this->at(catalogue::integerKeyHash(key, this->seed)); }
 };
 
 // The index of the distinct keys that `Keys()` gives.
@@ -228,23 +209,16 @@ template <auto Keys, unsigned BucketBits, unsigned SlotBits>
 struct tKeyIndexer {
     static constexpr auto kKeys = Keys();
     static constexpr std::size_t N = kKeys.size();
-    using tIndex = tKeyIndex<N, BucketBits, SlotBits>;
+    using tIndex = tKeyIndex<BucketBits, SlotBits>;
 
-    static constexpr catalog::tPlacement<BucketBits, SlotBits, N> place(uint32_t seed) {
+    static constexpr std::array<uint32_t, N> hashes(uint32_t seed) {
         std::array<uint32_t, N> hashes{};
-        for (std::size_t i = 0; i < N; ++i) hashes[i] = keyHash(kKeys[i], seed);
-        return catalog::placeKeys<BucketBits, SlotBits>(hashes);
+        for (std::size_t i = 0; i < N; ++i) hashes[i] = catalogue::integerKeyHash(kKeys[i], seed);
+        return hashes;
     }
+    static constexpr uint16_t slotOfKey(std::size_t i, uint32_t) { return static_cast<uint16_t>(i); }
 
-    static constexpr tIndex build() {
-        tIndex index{};
-        const auto found = catalog::firstPlacingSeed(place);
-        index.seed = found.seed;
-        if (found.seed == ~0u) return index;
-        index.layout = found.placement.layout;
-        for (std::size_t i = 0; i < N; ++i) index.row[found.placement.slotOfKey[i]] = static_cast<uint16_t>(i);
-        return index;
-    }
+    static constexpr tIndex build() { return {catalogue::buildIndex<BucketBits, SlotBits>(hashes, uint16_t{0}, slotOfKey)}; }
 };
 
 }  // namespace reverse

@@ -2,9 +2,10 @@
 // tables, its value ranges and the rules that tie names to values. Every
 // figure is computed from the library's own data, so that one wrong row in
 // enumValueTables.def or enumValueWords.def shows up as a changed figure.
-#include "enumCatalogData.h"
+#include "enumCatalogueIndexes.h"
+#include "enumCatalogueRows.h"
 #include <zynvexau/enumLookup.h>
-#include "enumTypeNames.h"
+#include "enumTypeNameIndex.h"
 #include <zynvexau/errorReportTables.h>
 
 #include <gtest/gtest.h>
@@ -21,8 +22,8 @@
 
 namespace {
 
-using nZYNVEXA100::catalog::kEnumTables;
-using nZYNVEXA100::catalog::tEnumTable;
+using nZYNVEXA100::catalogue::kEnumTables;
+using nZYNVEXA100::catalogue::tEnumTable;
 using nZYNQUELM100::tStringTableEntry;
 
 struct tWord {
@@ -33,7 +34,6 @@ struct tWord {
 const tWord kWords[] = {
 #define VEXA_VALUE_WORD(word, value) {word, value},
 #include "enumValueWords.def"
-#undef VEXA_VALUE_WORD
 };
 
 typedef std::vector<std::pair<int32_t, std::string>> tRows;
@@ -453,7 +453,7 @@ TEST(Catalogue, ANameThatHashesLikeATypeNameIsStillNoTypeName) {
     // letters 10 and 11 of this one lie outside them. If the hash changes,
     // find another.
     const char collision[] = "VordaChannzzType";
-    ASSERT_EQ(nZYNVEXA100::catalog::hashName("VordaChannelType"), nZYNVEXA100::catalog::hashName(collision));
+    ASSERT_EQ(nZYNVEXA100::catalogue::hashName("VordaChannelType"), nZYNVEXA100::catalogue::hashName(collision));
     EXPECT_EQ(0, GetVexaAttributeIDFromEnumType(collision));
     EXPECT_EQ(6271, GetVexaAttributeIDFromEnumType("VordaChannelType"));
 }
@@ -535,7 +535,7 @@ TEST(Catalogue, LookupsAtTheEdges) {
     ASSERT_NE(nullptr, empty);
     EXPECT_EQ('\0', *empty);
 
-    for (int32_t id : {0, 79, 81, 8591, -1}) EXPECT_EQ(nullptr, nZYNVEXA100::catalog::findEnumTable(id)) << id;
+    for (int32_t id : {0, 79, 81, 8591, -1}) EXPECT_EQ(nullptr, nZYNVEXA100::catalogue::findEnumTable(id)) << id;
 }
 
 }  // namespace

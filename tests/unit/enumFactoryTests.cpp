@@ -1,7 +1,7 @@
 // The enumerated value table factory and the release of what it makes: the
 // objects expose the catalogue's own rows, cost exactly one host block each,
 // and nothing is allocated for an attribute without a table.
-#include "enumCatalogData.h"
+#include "enumCatalogueRows.h"
 #include <zynvexau/enumLookup.h>
 #include "enumValueTableFactory.h"
 #include <zynvexau/tStringTable.h>
@@ -22,8 +22,8 @@ using nZYNQUELM100::tStringTableBase;
 using nZYNQUELM100::tStringTableEntry;
 using nZYNVEXA100::createEnumValueTable;
 using nZYNVEXA100::releaseStringTable;
-using nZYNVEXA100::catalog::kEnumTables;
-using nZYNVEXA100::catalog::tEnumTable;
+using nZYNVEXA100::catalogue::kEnumTables;
+using nZYNVEXA100::catalogue::tEnumTable;
 
 // Counters of the host allocator, taken at one moment.
 struct tAllocatorCounts {

@@ -2,7 +2,7 @@
 // the accessor of a table object. The figures about the property-name table
 // (forms, classes, runs) are computed from its rows, so that a row moved,
 // dropped or retyped in propertyNames.def changes one of them.
-#include "enumCatalogData.h"
+#include "enumCatalogueRows.h"
 #include <zynvexau/errorReportTables.h>
 #include "testing/plixTesting.h"
 
@@ -522,7 +522,7 @@ TEST(PropertyNames, KeysAreDistinctAttributeIDs) {
 
     // Every attribute of the enumerated value catalogue has a row; 655 more do not.
     std::size_t enumerated = 0;
-    for (const nZYNVEXA100::catalog::tEnumTable& table : nZYNVEXA100::catalog::kEnumTables) {
+    for (const nZYNVEXA100::catalogue::tEnumTable& table : nZYNVEXA100::catalogue::kEnumTables) {
         EXPECT_EQ(1u, keys.count(table.attributeID)) << table.attributeID;
         enumerated += keys.count(table.attributeID);
     }
@@ -554,7 +554,7 @@ TEST(PropertyNames, TextsByAttributeID) {
     for (int32_t absent : {18, 79, 8595, 16, 0, -1}) EXPECT_EQ(nullptr, rowWithKey(absent)) << absent;
 
     // 8590 is the largest attribute with enumerated values.
-    EXPECT_EQ(8590, nZYNVEXA100::catalog::kEnumTables[nZYNVEXA100::catalog::kEnumTableCount - 1].attributeID);
+    EXPECT_EQ(8590, nZYNVEXA100::catalogue::kEnumTables[nZYNVEXA100::catalogue::kEnumTableCount - 1].attributeID);
 
     // The host finds a key wherever it is stored.
     tPropertyNameTable table;

@@ -1,12 +1,13 @@
 // Compile-time checks of the catalogue's shape: a slip in a row of
 // enumValueTables.def stops the build here.
-#ifndef ZYNVEXAU_ENUMCATALOGCHECKS_H
-#define ZYNVEXAU_ENUMCATALOGCHECKS_H
+#ifndef ZYNVEXAU_ENUMCATALOGUECHECKS_H
+#define ZYNVEXAU_ENUMCATALOGUECHECKS_H
 
-#include "enumCatalogData.h"
+#include "enumCatalogueIndexes.h"
+#include "enumCatalogueRows.h"
 
 namespace nZYNVEXA100 {
-namespace catalog {
+namespace catalogue {
 
 constexpr bool idsAscendAndStayInRange() {
     for (std::size_t i = 0; i < kEnumTableCount; ++i) {
@@ -30,19 +31,12 @@ constexpr bool valuesDistinctWithinEachTable() {
     return true;
 }
 
-constexpr std::size_t typedTableCount() {
-    std::size_t n = 0;
-    for (const tEnumTable& table : kEnumTables) n += table.typeName != nullptr;
-    return n;
-}
-
 constexpr bool typeNamesDistinctAndPrefixed() {
     for (std::size_t i = 0; i < kEnumTableCount; ++i) {
         const char* name = kEnumTables[i].typeName;
         if (name == nullptr) continue;
-        const char prefix[] = "Vorda";
-        for (std::size_t k = 0; k < 5; ++k)
-            if (name[k] != prefix[k]) return false;
+        for (std::size_t k = 0; k < kTypeNamePrefixLength; ++k)
+            if (name[k] != kTypeNamePrefix[k]) return false;
         for (std::size_t j = i + 1; j < kEnumTableCount; ++j)
             if (kEnumTables[j].typeName != nullptr && textEqual(name, kEnumTables[j].typeName)) return false;
     }
@@ -67,12 +61,12 @@ static_assert(kTotalRowCount == 890, "the catalogue holds 890 rows");
 static_assert(idsAscendAndStayInRange(), "attribute IDs are positive, distinct and ascending");
 static_assert(everyTableHoldsOneToTenRows(), "every table holds 1 to 10 rows");
 static_assert(valuesDistinctWithinEachTable(), "no value repeats within a table");
-static_assert(typedTableCount() == 94, "94 attributes have an enum type name");
+static_assert(kTypedTableCount == 94, "94 attributes have an enum type name");
 static_assert(typeNamesDistinctAndPrefixed(), "enum type names are distinct and begin with Vorda");
 static_assert(findEnumTableAnswersEveryID(), "the attribute index reaches every table");
 static_assert(findValueRowAnswersEveryRow(), "the value index reaches every row");
 
-}  // namespace catalog
+}  // namespace catalogue
 }  // namespace nZYNVEXA100
 
 #endif

@@ -3,13 +3,18 @@
 // windows of it (after the common "Vorda", the middle, the end), reads one
 // slot, and compares the name byte for byte with that slot's name only when
 // the full hash and the length agree: at most one comparison per call.
-#ifndef ZYNVEXAU_ENUMTYPENAMES_H
-#define ZYNVEXAU_ENUMTYPENAMES_H
+#ifndef ZYNVEXAU_ENUMTYPENAMEINDEX_H
+#define ZYNVEXAU_ENUMTYPENAMEINDEX_H
 
-#include "enumCatalogData.h"
+#include "displacedHash.h"
+#include "enumCatalogueRows.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
 
 namespace nZYNVEXA100 {
-namespace catalog {
+namespace catalogue {
 
 constexpr uint32_t load32(const char* p) {
     return static_cast<uint32_t>(static_cast<unsigned char>(p[0])) |
@@ -18,19 +23,19 @@ constexpr uint32_t load32(const char* p) {
            static_cast<uint32_t>(static_cast<unsigned char>(p[3])) << 24;
 }
 
-// Type names are at least 9 long ("Vorda" and a word); shorter texts, which
-// can only miss, are hashed byte by byte.
-inline constexpr std::size_t kShortestHashedByWindows = 9;
+// Type names hold the prefix and a window's bytes at least; shorter texts,
+// which can only miss, are hashed byte by byte.
+inline constexpr std::size_t kShortestHashedByWindows = kTypeNamePrefixLength + 4;
 
 constexpr uint32_t hashName(const char* name, std::size_t length, uint32_t seed) {
-    uint32_t h = (static_cast<uint32_t>(length) ^ seed) * 0x9E3779B1u;
+    uint32_t h = (static_cast<uint32_t>(length) ^ seed) * kGoldenMultiplier;
     if (length < kShortestHashedByWindows) {
-        for (std::size_t i = 0; i < length; ++i) h = (h ^ static_cast<unsigned char>(name[i])) * 0x01000193u;
+        for (std::size_t i = 0; i < length; ++i) h = (h ^ static_cast<unsigned char>(name[i])) * kByteMultiplier;
     } else {
         // Three independent products, so that they overlap in time.
-        h ^= load32(name + 5) * 0x85EBCA77u;
-        h ^= load32(name + length / 2 - 2) * 0xC2B2AE3Du;
-        h ^= load32(name + length - 4) * 0x27D4EB2Fu;
+        h ^= load32(name + kTypeNamePrefixLength) * kMixMultiplier1;
+        h ^= load32(name + length / 2 - 2) * kMixMultiplier2;
+        h ^= load32(name + length - 4) * kMixMultiplier3;
     }
     return h ^ (h >> 15);
 }
@@ -43,55 +48,42 @@ struct tTypeSlot {
 
 inline constexpr int16_t kNoTable = -1;
 
-constexpr std::size_t typedTableTotal() {
+// 94 names in 128 slots (fill 0.73); 32 buckets, about 3 names each. A
+// slot is 8 bytes, so the whole index is 1 KiB.
+inline constexpr unsigned kTypeNameBucketBits = 5;
+inline constexpr unsigned kTypeNameSlotBits = 7;
+
+// The catalogue positions of the attributes that have a type name.
+constexpr std::array<std::size_t, kTypedTableCount> typedTablePositions() {
+    std::array<std::size_t, kTypedTableCount> positions{};
     std::size_t n = 0;
-    for (const tEnumTable& table : kEnumTables) n += table.typeName != nullptr;
-    return n;
+    for (std::size_t i = 0; i < kEnumTableCount; ++i)
+        if (kEnumTables[i].typeName != nullptr) positions[n++] = i;
+    return positions;
 }
 
-inline constexpr std::size_t kTypedTableCount = typedTableTotal();
+inline constexpr std::array<std::size_t, kTypedTableCount> kTypedTablePositions = typedTablePositions();
 
-using tTypeLayout = tDisplacedLayout<5, 7>;
-
-struct tTypeNameIndex {
-    uint32_t seed;
-    tTypeLayout layout;
-    std::array<tTypeSlot, tTypeLayout::kSlots> slots;
-    bool placed;
-};
-
-constexpr tTypeNameIndex indexTypeNames(uint32_t seed) {
+constexpr std::array<uint32_t, kTypedTableCount> typeNameHashes(uint32_t seed) {
     std::array<uint32_t, kTypedTableCount> hashes{};
-    std::array<std::size_t, kTypedTableCount> tables{};
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < kEnumTableCount; ++i) {
-        if (kEnumTables[i].typeName == nullptr) continue;
-        hashes[n] = hashName(kEnumTables[i].typeName, textLength(kEnumTables[i].typeName), seed);
-        tables[n++] = i;
+    for (std::size_t k = 0; k < kTypedTableCount; ++k) {
+        const char* name = kEnumTables[kTypedTablePositions[k]].typeName;
+        hashes[k] = hashName(name, textLength(name), seed);
     }
-    tPlacement<5, 7, kTypedTableCount> placement = placeKeys<5, 7>(hashes);
-    tTypeNameIndex index{};
-    index.seed = seed;
-    index.layout = placement.layout;
-    index.placed = placement.placed;
-    for (tTypeSlot& slot : index.slots) slot = {0, 0, kNoTable};
-    for (std::size_t k = 0; k < kTypedTableCount; ++k)
-        index.slots[placement.slotOfKey[k]] = {hashes[k], static_cast<uint16_t>(textLength(kEnumTables[tables[k]].typeName)),
-                                               static_cast<int16_t>(tables[k])};
-    return index;
+    return hashes;
 }
 
-// The first seed from which every name finds a slot.
-constexpr tTypeNameIndex buildTypeNameIndex() {
-    for (uint32_t seed = 0; seed < 64; ++seed) {
-        tTypeNameIndex index = indexTypeNames(seed);
-        if (index.placed) return index;
-    }
-    return indexTypeNames(0);
+constexpr tTypeSlot typeNameSlot(std::size_t k, uint32_t hash) {
+    const std::size_t position = kTypedTablePositions[k];
+    return {hash, static_cast<uint16_t>(textLength(kEnumTables[position].typeName)), static_cast<int16_t>(position)};
 }
 
-inline constexpr tTypeNameIndex kTypeNameIndex = buildTypeNameIndex();
-static_assert(kTypeNameIndex.placed, "the type name index found a layout");
+// A build that stops here found no layout: raise kTypeNameSlotBits.
+inline constexpr tDisplacedIndex<kTypeNameBucketBits, kTypeNameSlotBits, tTypeSlot> kTypeNameIndex =
+    buildIndex<kTypeNameBucketBits, kTypeNameSlotBits>(typeNameHashes, tTypeSlot{0, 0, kNoTable}, typeNameSlot);
+static_assert(kTypeNameIndex.seed < kSeedLimit, "no layout for the type name index: raise kTypeNameSlotBits");
+
+inline constexpr tIndexFigures kTypeNameIndexFigures = figuresOf("type name", kTypedTableCount, kTypeNameIndex);
 
 // The index's hash of a name.
 constexpr uint32_t hashName(const char* name, std::size_t length) { return hashName(name, length, kTypeNameIndex.seed); }
@@ -109,8 +101,8 @@ inline constexpr std::size_t kLongestTypeName = longestTypeName();
 // With every full hash distinct, the one slot whose hash equals the
 // argument's is the only name that can be equal to it.
 constexpr bool typeNameHashesDistinct() {
-    for (std::size_t i = 0; i < tTypeLayout::kSlots; ++i)
-        for (std::size_t j = i + 1; j < tTypeLayout::kSlots; ++j)
+    for (std::size_t i = 0; i < kTypeNameIndex.slots.size(); ++i)
+        for (std::size_t j = i + 1; j < kTypeNameIndex.slots.size(); ++j)
             if (kTypeNameIndex.slots[i].table != kNoTable && kTypeNameIndex.slots[j].table != kNoTable &&
                 kTypeNameIndex.slots[i].hash == kTypeNameIndex.slots[j].hash)
                 return false;
@@ -124,7 +116,7 @@ static_assert(typeNameHashesDistinct(), "the 94 enum type names hash apart");
 template <class tEqual>
 inline int32_t probeTypeName(const char* name, std::size_t length, tEqual&& equal) {
     uint32_t hash = hashName(name, length);
-    const tTypeSlot& slot = kTypeNameIndex.slots[kTypeNameIndex.layout.slotOf(hash)];
+    const tTypeSlot& slot = kTypeNameIndex.at(hash);
     // Empty slots hold hash and length 0; the empty text is turned away by
     // their table.
     if (((slot.hash ^ hash) | (slot.length ^ length)) != 0 || slot.table == kNoTable) return 0;
@@ -132,7 +124,7 @@ inline int32_t probeTypeName(const char* name, std::size_t length, tEqual&& equa
     return equal(table.typeName, name, length) ? table.attributeID : 0;
 }
 
-}  // namespace catalog
+}  // namespace catalogue
 }  // namespace nZYNVEXA100
 
 #endif

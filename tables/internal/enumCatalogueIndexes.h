@@ -1,0 +1,154 @@
+// The two compile-time hash indexes over the catalogue's rows: attribute ID
+// to catalogue entry, and (attribute ID, value) to row. Both are laid out by
+// displacedHash.h; a lookup reads one displacement and one slot.
+#ifndef ZYNVEXAU_ENUMCATALOGUEINDEXES_H
+#define ZYNVEXAU_ENUMCATALOGUEINDEXES_H
+
+#include "displacedHash.h"
+#include "enumCatalogueRows.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace nZYNVEXA100 {
+namespace catalogue {
+
+// Attribute ID to catalogue position. A slot holds a position; an empty
+// slot holds 0, whose attribute differs from any ID that lands there, so the
+// one comparison after the probe answers for empty slots too.
+constexpr uint32_t attributeHash(int32_t attributeID, uint32_t seed) { return integerKeyHash(attributeID, seed); }
+
+// 305 IDs in 512 slots, the power of two above them (fill 0.60); 128
+// buckets, between 2 and 3 IDs each, so that each bucket finds room early.
+inline constexpr unsigned kAttributeBucketBits = 7;
+inline constexpr unsigned kAttributeSlotBits = 9;
+
+constexpr std::array<uint32_t, kEnumTableCount> attributeHashes(uint32_t seed) {
+    std::array<uint32_t, kEnumTableCount> hashes{};
+    for (std::size_t i = 0; i < kEnumTableCount; ++i) hashes[i] = attributeHash(kEnumTables[i].attributeID, seed);
+    return hashes;
+}
+
+constexpr uint16_t attributeSlot(std::size_t position, uint32_t) { return static_cast<uint16_t>(position); }
+
+// A build that stops here found no layout: raise kAttributeSlotBits.
+inline constexpr tDisplacedIndex<kAttributeBucketBits, kAttributeSlotBits, uint16_t> kAttributeIndex =
+    buildIndex<kAttributeBucketBits, kAttributeSlotBits>(attributeHashes, uint16_t{0}, attributeSlot);
+static_assert(kAttributeIndex.seed < kSeedLimit, "no layout for the attribute index: raise kAttributeSlotBits");
+
+// The table of one attribute; null for any other ID.
+constexpr const tEnumTable* findEnumTable(int32_t attributeID) {
+    const tEnumTable& table = kEnumTables[kAttributeIndex.at(attributeHash(attributeID, kAttributeIndex.seed))];
+    return table.attributeID == attributeID ? &table : nullptr;
+}
+
+// (Attribute ID, value) to row, by the same kind of table over all rows of
+// all tables. A slot packs into 32 bits the row's table position, its value
+// and its place in kRowPool; a lookup reads the slot, then the attribute ID
+// of that position and the text. An empty slot holds the catalogue's first
+// row, which lives in another slot, so no key that lands there matches it.
+constexpr uint32_t valueHash(int32_t attributeID, int32_t value, uint32_t seed) {
+    uint32_t h = (static_cast<uint32_t>(attributeID) * (kGoldenMultiplier + 2 * seed) + static_cast<uint32_t>(value)) *
+                 kMixMultiplier1;
+    return h ^ (h >> 16);
+}
+
+constexpr unsigned bitsFor(std::size_t largest) {
+    unsigned bits = 0;
+    while ((largest >> bits) != 0) ++bits;
+    return bits;
+}
+
+constexpr int32_t largestValue() {
+    int32_t largest = 0;
+    for (const tEnumTable& table : kEnumTables)
+        for (uint32_t r = 0; r < table.count; ++r)
+            if (table.rows[r].key > largest) largest = table.rows[r].key;
+    return largest;
+}
+
+constexpr bool valuesNotNegative() {
+    for (const tEnumTable& table : kEnumTables)
+        for (uint32_t r = 0; r < table.count; ++r)
+            if (table.rows[r].key < 0) return false;
+    return true;
+}
+
+// Fields of a slot, from the top: position, value, pooled row.
+inline constexpr unsigned kSlotRowBits = bitsFor(kPooledRowCount - 1);
+inline constexpr unsigned kSlotPositionBits = bitsFor(kEnumTableCount - 1);
+inline constexpr unsigned kSlotValueBits = 32 - kSlotRowBits - kSlotPositionBits;
+static_assert(valuesNotNegative() && bitsFor(static_cast<std::size_t>(largestValue())) <= kSlotValueBits,
+              "every value fits its field of a slot");
+
+constexpr uint32_t packSlot(std::size_t position, int32_t value, std::size_t pooledRow) {
+    return static_cast<uint32_t>(position) << (32 - kSlotPositionBits) |
+           static_cast<uint32_t>(value) << kSlotRowBits | static_cast<uint32_t>(pooledRow);
+}
+constexpr std::size_t slotPosition(uint32_t slot) { return slot >> (32 - kSlotPositionBits); }
+constexpr uint32_t slotValue(uint32_t slot) { return (slot >> kSlotRowBits) & ((1u << kSlotValueBits) - 1); }
+constexpr std::size_t slotRow(uint32_t slot) { return slot & ((1u << kSlotRowBits) - 1); }
+
+// 890 rows in 1024 slots (fill 0.87), 4 KiB of slots; 256 buckets, 3 to 4
+// rows each. Twice the slots would make the build faster, not the lookup.
+inline constexpr unsigned kValueBucketBits = 8;
+inline constexpr unsigned kValueSlotBits = 10;
+
+constexpr std::array<uint32_t, kTotalRowCount> valueHashes(uint32_t seed) {
+    std::array<uint32_t, kTotalRowCount> hashes{};
+    for (std::size_t k = 0; k < kTotalRowCount; ++k) {
+        const tEnumTable& table = kEnumTables[kRowPlaces[k].position];
+        hashes[k] = valueHash(table.attributeID, table.rows[kRowPlaces[k].row].key, seed);
+    }
+    return hashes;
+}
+
+constexpr uint32_t valueSlotOfRow(std::size_t k, uint32_t) {
+    const tRowPlace place = kRowPlaces[k];
+    return packSlot(place.position, kEnumTables[place.position].rows[place.row].key,
+                    kRowPool.offset[place.position] + place.row);
+}
+
+// A build that stops here found no layout: raise kValueSlotBits.
+inline constexpr tDisplacedIndex<kValueBucketBits, kValueSlotBits, uint32_t> kValueIndex =
+    buildIndex<kValueBucketBits, kValueSlotBits>(valueHashes, valueSlotOfRow(0, 0), valueSlotOfRow);
+static_assert(kValueIndex.seed < kSeedLimit, "no layout for the value index: raise kValueSlotBits");
+
+constexpr uint32_t valueSlot(int32_t attributeID, int32_t value) {
+    return kValueIndex.at(valueHash(attributeID, value, kValueIndex.seed));
+}
+
+// The attribute IDs alone, by position: what a lookup compares, packed
+// closer than the catalogue entries.
+constexpr std::array<int32_t, kEnumTableCount> attributesByPosition() {
+    std::array<int32_t, kEnumTableCount> ids{};
+    for (std::size_t i = 0; i < kEnumTableCount; ++i) ids[i] = kEnumTables[i].attributeID;
+    return ids;
+}
+
+inline constexpr std::array<int32_t, kEnumTableCount> kAttributeByPosition = attributesByPosition();
+
+// Whether the row that `slot` names has these keys.
+constexpr bool slotMatches(uint32_t slot, int32_t attributeID, int32_t value) {
+    return (kAttributeByPosition[slotPosition(slot)] == attributeID) &
+           (static_cast<uint32_t>(value) == slotValue(slot));
+}
+
+// The row of `value` in the table of `attributeID`, or null. Within a table
+// the values are distinct, so the one row that matches is also the first in
+// stored order.
+constexpr const tStringTableEntry* findValueRow(int32_t attributeID, int32_t value) {
+    uint32_t slot = valueSlot(attributeID, value);
+    return slotMatches(slot, attributeID, value) ? &kRowPool.rows[slotRow(slot)] : nullptr;
+}
+
+inline constexpr tIndexFigures kAttributeIndexFigures =
+    figuresOf("attribute", kEnumTableCount, kAttributeIndex);
+inline constexpr tIndexFigures kValueIndexFigures =
+    figuresOf("value", kTotalRowCount, kValueIndex);
+
+}  // namespace catalogue
+}  // namespace nZYNVEXA100
+
+#endif

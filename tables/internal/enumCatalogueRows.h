@@ -1,0 +1,217 @@
+// The rows of the enumerated value catalogue as constant data, expanded
+// from enumValueTables.def: each row's value, either written beside its name
+// or that of its value word (enumValueWords.def), the name without the
+// attribute's type stem; tables of equal rows sharing one run of storage;
+// and one entry per attribute. The indexes over them are in
+// enumCatalogueIndexes.h and enumTypeNameIndex.h. Included only by the
+// catalogue's readers.
+#ifndef ZYNVEXAU_ENUMCATALOGUEROWS_H
+#define ZYNVEXAU_ENUMCATALOGUEROWS_H
+
+#include <zynquelmu/tStringTableBase.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace nZYNVEXA100 {
+namespace catalogue {
+
+using nZYNQUELM100::tStringTableEntry;
+
+struct tValueWord {
+    const char* word;
+    int32_t value;
+};
+
+inline constexpr tValueWord kValueWords[] = {
+#define VEXA_VALUE_WORD(word, value) {word, value},
+#include "enumValueWords.def"
+};
+
+constexpr bool textEqual(const char* a, const char* b) {
+    for (;; ++a, ++b) {
+        if (*a != *b) return false;
+        if (*a == '\0') return true;
+    }
+}
+
+constexpr std::size_t textLength(const char* text) {
+    std::size_t n = 0;
+    while (text[n] != '\0') ++n;
+    return n;
+}
+
+// Reached only in constant evaluation, where calling it stops the build.
+inline int32_t valueWordNotFound() { return 0; }
+inline const char* nameLacksStem() { return ""; }
+
+constexpr int32_t valueOfWord(const char* word) {
+    for (const tValueWord& entry : kValueWords)
+        if (textEqual(entry.word, word)) return entry.value;
+    return valueWordNotFound();
+}
+
+// What every enum type name begins with; value names leave it out.
+inline constexpr char kTypeNamePrefix[] = "Vorda";
+inline constexpr std::size_t kTypeNamePrefixLength = sizeof kTypeNamePrefix - 1;
+
+// The stem that a typed attribute's names begin with: the given one, or the
+// type name without its prefix.
+constexpr const char* stemOf(const char* typeName, const char* stem) {
+    return stem != nullptr ? stem : typeName != nullptr ? typeName + kTypeNamePrefixLength : "";
+}
+
+constexpr const char* wordOf(const char* name, const char* stem) {
+    std::size_t n = textLength(stem);
+    for (std::size_t i = 0; i < n; ++i)
+        if (name[i] != stem[i]) return nameLacksStem();
+    return name + n;
+}
+
+struct tRawRow {
+    const char* name;
+    int32_t value;
+    bool valueGiven;
+};
+
+template <std::size_t N>
+constexpr std::array<tStringTableEntry, N> resolveRows(const tRawRow (&raw)[N], const char* stem) {
+    std::array<tStringTableEntry, N> rows{};
+    for (std::size_t i = 0; i < N; ++i)
+        rows[i] = {raw[i].valueGiven ? raw[i].value : valueOfWord(wordOf(raw[i].name, stem)), raw[i].name};
+    return rows;
+}
+
+#define VEXA_ROW(name) {name, 0, false},
+#define VEXA_ROW_VALUE(name, value) {name, value, true},
+// Both forms are defined outright: forwarding one to the other would expand
+// the rows, commas and all, before the second macro sees them.
+#define VEXA_ENUM_STEM(id, type, stem, rows)    \
+    inline constexpr tRawRow kRaw##id[] = {rows}; \
+    inline constexpr auto kRows##id = resolveRows(kRaw##id, stemOf(type, stem));
+#define VEXA_ENUM(id, type, rows)               \
+    inline constexpr tRawRow kRaw##id[] = {rows}; \
+    inline constexpr auto kRows##id = resolveRows(kRaw##id, stemOf(type, nullptr));
+#include "enumValueTables.def"
+
+// Each attribute's position in the catalogue.
+enum tEnumTableIndex : std::size_t {
+#define VEXA_ENUM(id, type, rowList) kEnumTableIndex##id,
+#include "enumValueTables.def"
+    kEnumTableIndexEnd
+};
+
+inline constexpr std::size_t kEnumTableCount = kEnumTableIndexEnd;
+
+// The rows of each table as written, before tables of equal contents are
+// made to share their storage. Read only while compiling.
+struct tWrittenRows {
+    const tStringTableEntry* rows;
+    uint32_t count;
+};
+
+inline constexpr tWrittenRows kWrittenRows[] = {
+#define VEXA_ENUM(id, type, rowList) {kRows##id.data(), static_cast<uint32_t>(kRows##id.size())},
+#include "enumValueTables.def"
+};
+
+constexpr bool sameRows(const tWrittenRows& a, const tWrittenRows& b) {
+    if (a.count != b.count) return false;
+    for (uint32_t i = 0; i < a.count; ++i)
+        if (a.rows[i].key != b.rows[i].key || !textEqual(a.rows[i].text, b.rows[i].text)) return false;
+    return true;
+}
+
+// The first table with the same rows as table `index` (itself if none).
+constexpr std::size_t firstEqualTable(std::size_t index) {
+    for (std::size_t j = 0; j < index; ++j)
+        if (sameRows(kWrittenRows[j], kWrittenRows[index])) return j;
+    return index;
+}
+
+constexpr std::size_t pooledRowCount() {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < kEnumTableCount; ++i)
+        if (firstEqualTable(i) == i) n += kWrittenRows[i].count;
+    return n;
+}
+
+inline constexpr std::size_t kPooledRowCount = pooledRowCount();
+
+// All rows, each distinct table once; equal tables share one run.
+struct tRowPool {
+    std::array<tStringTableEntry, kPooledRowCount> rows;
+    std::array<uint32_t, kEnumTableCount> offset;
+};
+
+constexpr tRowPool poolRows() {
+    tRowPool pool{};
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < kEnumTableCount; ++i) {
+        std::size_t first = firstEqualTable(i);
+        if (first != i) {
+            pool.offset[i] = pool.offset[first];
+            continue;
+        }
+        pool.offset[i] = static_cast<uint32_t>(next);
+        for (uint32_t r = 0; r < kWrittenRows[i].count; ++r) pool.rows[next++] = kWrittenRows[i].rows[r];
+    }
+    return pool;
+}
+
+inline constexpr tRowPool kRowPool = poolRows();
+
+// One catalogue entry: the attribute, its type name (or null) and its rows.
+struct tEnumTable {
+    int32_t attributeID;
+    const char* typeName;
+    const tStringTableEntry* rows;
+    uint32_t count;
+};
+
+inline constexpr tEnumTable kEnumTables[] = {
+#define VEXA_ENUM(id, type, rowList)                                          \
+    {id, type, kRowPool.rows.data() + kRowPool.offset[kEnumTableIndex##id], \
+     static_cast<uint32_t>(kRows##id.size())},
+#include "enumValueTables.def"
+};
+
+static_assert(sizeof kEnumTables / sizeof kEnumTables[0] == kEnumTableCount, "one entry per attribute");
+
+constexpr std::size_t totalRowCount() {
+    std::size_t n = 0;
+    for (const tEnumTable& table : kEnumTables) n += table.count;
+    return n;
+}
+
+inline constexpr std::size_t kTotalRowCount = totalRowCount();
+
+// Each row in catalogue order: its table's position and its place there.
+struct tRowPlace {
+    uint16_t position;
+    uint16_t row;
+};
+
+constexpr std::array<tRowPlace, kTotalRowCount> rowPlaces() {
+    std::array<tRowPlace, kTotalRowCount> places{};
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < kEnumTableCount; ++i)
+        for (uint32_t r = 0; r < kEnumTables[i].count; ++r) places[k++] = {static_cast<uint16_t>(i), static_cast<uint16_t>(r)};
+    return places;
+}
+
+inline constexpr std::array<tRowPlace, kTotalRowCount> kRowPlaces = rowPlaces();
+
+constexpr std::size_t typedTableCount() {
+    std::size_t n = 0;
+    for (const tEnumTable& table : kEnumTables) n += table.typeName != nullptr;
+    return n;
+}
+
+inline constexpr std::size_t kTypedTableCount = typedTableCount();
+
+}  // namespace catalogue
+}  // namespace nZYNVEXA100
+
+#endif
