@@ -1,3 +1,5 @@
+#include "enumValueTableFactory.h"
+
 #include <zynvexau/tStringTable.h>
 
 namespace nZYNVEXA100 {

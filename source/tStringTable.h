@@ -30,10 +30,6 @@ public:
     ZYNVEXAU_HOST_ALLOCATED
 };
 
-// Deletes a factory-made table through its virtual destructor, if the
-// holder names one, and empties the holder.
-void releaseStringTable(tStringTableBase*& holder);
-
 }  // namespace nZYNVEXA100
 
 #endif

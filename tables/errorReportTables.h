@@ -8,17 +8,19 @@
 
 namespace nZYNVEXA100 {
 
-struct tReportFragmentRows {
+// The rows of each table; exported, since the table classes that read them
+// are templates a caller may instantiate.
+struct ZYNVEXAU_API tReportFragmentRows {
     static const tStringTableEntry* rows();
-    static const uint32_t count;
+    static const uint32_t count ZYNVEXAU_DATA;
 };
-struct tErrorPropertyLabelRows {
+struct ZYNVEXAU_API tErrorPropertyLabelRows {
     static const tStringTableEntry* rows();
-    static const uint32_t count;
+    static const uint32_t count ZYNVEXAU_DATA;
 };
-struct tPropertyNameRows {
+struct ZYNVEXAU_API tPropertyNameRows {
     static const tStringTableEntry* rows();
-    static const uint32_t count;
+    static const uint32_t count ZYNVEXAU_DATA;
 };
 
 typedef tStringTable<tReportFragmentRows> tReportFragmentTable;

@@ -12,6 +12,10 @@ namespace nZYNVEXA100 {
 // has no memory. The caller releases it with releaseStringTable.
 nZYNQUELM100::tStringTableBase* createEnumValueTable(long attributeID);
 
+// Deletes a factory-made table through its virtual destructor, if the
+// holder names one, and empties the holder.
+void releaseStringTable(nZYNQUELM100::tStringTableBase*& holder);
+
 }  // namespace nZYNVEXA100
 
 #endif

@@ -38,6 +38,39 @@ for binary in "${binaries[@]}"; do
   fi
 done
 
+# Every function and datum that an installed header declares without
+# defining is exported: a program that takes the address of each one, by its
+# mangled name for this target, links against the installed libraries.
+declared_clang=(clang++)
+declared_options=()
+if [ -n "$emulator" ]; then
+  # clang parses for the target with the cross compiler's own headers.
+  declared_clang+=(--target=i686-w64-mingw32 -nostdinc)
+  while read -r folder; do
+    declared_clang+=(-isystem "$folder")
+  done < <(echo | "$cxx" -x c++ -E -Wp,-v - 2>&1 >/dev/null |
+           sed -n '/search starts here:/,/End of search list/p' | grep '^ ')
+  declared_options+=(--windows)
+fi
+if python3 "$source/tests/install/declaredSymbols.py" --include "$prefix/include" --output "$work/declared.c" \
+     "${declared_options[@]}" -- "${declared_clang[@]}" >"$work/declared.list" 2>"$work/declared.log"; then
+  # shellcheck disable=SC2046,SC2086
+  if "$cc" $c_flags -o "$work/declared$exe" "$work/declared.c" $(pkg-config --libs zynvexau) $link_flags $rpath \
+       2>"$work/declared-link.log"; then
+    declared=$(wc -l <"$work/declared.list")
+    if answer=$(run_target "$work/declared$exe" 2>&1) && [ "$answer" = "$declared declarations linked" ]; then
+      pass
+    else
+      fail "the program naming every declaration: '$answer'"
+    fi
+  else
+    fail "declarations of the installed headers that no library exports: $(grep -o 'undefined reference to [^ ]*' \
+      "$work/declared-link.log" | sort -u | tr '\n' ' ' | head -c 1500)"
+  fi
+else
+  fail "reading the installed headers' declarations: $(head -c 600 "$work/declared.log")"
+fi
+
 [ -n "$emulator" ] || return 0
 
 # Windows only from here.
