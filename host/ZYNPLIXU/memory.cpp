@@ -1,53 +1,23 @@
 #include <ZYNPLIXU/memory.h>
-#include "testing/plixTesting.h"
 
-#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
-#include <mutex>
-#include <new>
-#include <unordered_set>
 
 #if defined(_WIN32)
 #include <malloc.h>
 #endif
 
+#if defined(ZYN_HOST_TESTING)
+#include "hostLock.h"
+#include "testing/plixTesting.h"
+
+#include <atomic>
+#endif
+
 namespace {
 
 constexpr std::size_t kAlignment = alignof(::max_align_t) < 16 ? 16 : alignof(::max_align_t);
-
-std::mutex& registryMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-
-// The live blocks, so that a double or foreign free is caught instead of
-// corrupting the heap. Once the registry has ended (the library unloads or
-// the process exits) blocks are still returned, unchecked.
-struct tLiveBlocks {
-    std::unordered_set<const void*> blocks;
-    bool ended = false;
-    ~tLiveBlocks() { ended = true; }
-};
-tLiveBlocks liveBlockRegistry;
-
-std::atomic<unsigned long> failCountdown{0};
-std::atomic<bool> failAll{false};
-std::atomic<unsigned long> attempts{0};
-std::atomic<unsigned long> allocations{0};
-std::atomic<unsigned long> deletions{0};
-std::atomic<unsigned long> invalidDeletions{0};
-std::atomic<long> live{0};
-
-bool injectedFailure() {
-    if (failAll.load(std::memory_order_relaxed)) return true;
-    unsigned long current = failCountdown.load(std::memory_order_relaxed);
-    while (current != 0) {
-        if (failCountdown.compare_exchange_weak(current, current - 1)) return current == 1;
-    }
-    return false;
-}
 
 void* rawAllocate(std::size_t size) {
 #if defined(_WIN32)
@@ -67,14 +37,123 @@ void rawFree(void* block) {
 
 }  // namespace
 
+#if !defined(ZYN_HOST_TESTING)
+
+// What ships: the system allocator and nothing shared between threads.
+
 void* _memNewUsingCRT(unsigned long size, tMemAllocationFlags, long* status) {
+    void* block = rawAllocate(size == 0 ? 1 : size);
+    if (block == nullptr && status != nullptr && *status >= 0) *status = kPlixStatusOutOfMemory;
+    return block;
+}
+
+void _memDelete(void* block) {
+    if (block != nullptr) rawFree(block);
+}
+
+#else
+
+// The testing build: every block is accounted for under one lock, so that
+// a double or foreign free is caught instead of corrupting the heap, and
+// allocations can be made to fail or be recorded.
+
+namespace {
+
+tHostLock accountingLock = ZYN_HOST_LOCK_INIT;
+
+// The live blocks: open addressing over the system heap, so that keeping
+// account never calls the allocator it watches. Freed when it empties.
+struct tBlockSet {
+    const void** slots;
+    std::size_t capacity;  // a power of two, or 0
+    std::size_t used;      // live and withdrawn slots
+    std::size_t count;     // live slots
+
+    static const void* withdrawn() { return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(1)); }
+
+    std::size_t home(const void* block) const {
+        std::uintptr_t bits = reinterpret_cast<std::uintptr_t>(block) / kAlignment;
+        return static_cast<std::size_t>(bits * 2654435761u) & (capacity - 1);
+    }
+
+    // The slot of `block`, or of the first free slot on its path.
+    std::size_t probe(const void* block) const {
+        std::size_t at = home(block);
+        while (slots[at] != nullptr && slots[at] != block) at = (at + 1) & (capacity - 1);
+        return at;
+    }
+
+    bool grow() {
+        std::size_t capacity = 64;
+        while (capacity < (count + 1) * 4) capacity *= 2;
+        const void** fresh = static_cast<const void**>(std::calloc(capacity, sizeof(const void*)));
+        if (fresh == nullptr) return false;
+        tBlockSet next{fresh, capacity, count, count};
+        for (std::size_t i = 0; i < this->capacity; ++i)
+            if (slots[i] != nullptr && slots[i] != withdrawn()) next.slots[next.probe(slots[i])] = slots[i];
+        std::free(slots);
+        *this = next;
+        return true;
+    }
+
+    bool insert(const void* block) {
+        if ((used + 1) * 2 > capacity && !grow()) return false;
+        std::size_t at = probe(block);
+        if (slots[at] == nullptr) {
+            slots[at] = block;
+            ++used;
+            ++count;
+        }
+        return true;
+    }
+
+    bool contains(const void* block) const { return capacity != 0 && slots[probe(block)] == block; }
+
+    bool erase(const void* block) {
+        if (!contains(block)) return false;
+        slots[probe(block)] = withdrawn();
+        if (--count == 0) {
+            std::free(slots);
+            *this = tBlockSet{nullptr, 0, 0, 0};
+        }
+        return true;
+    }
+};
+
+tBlockSet liveBlocks = {nullptr, 0, 0, 0};
+plixTesting::tAllocationRecord* recordEntries = nullptr;
+std::size_t recordCapacity = 0;
+std::size_t recordCount = 0;
+
+std::atomic<unsigned long> failCountdown{0};
+std::atomic<bool> failAll{false};
+std::atomic<unsigned long> attempts{0};
+std::atomic<unsigned long> allocations{0};
+std::atomic<unsigned long> deletions{0};
+std::atomic<unsigned long> invalidDeletions{0};
+std::atomic<long> live{0};
+
+bool injectedFailure() {
+    if (failAll.load(std::memory_order_relaxed)) return true;
+    unsigned long current = failCountdown.load(std::memory_order_relaxed);
+    while (current != 0) {
+        if (failCountdown.compare_exchange_weak(current, current - 1)) return current == 1;
+    }
+    return false;
+}
+
+}  // namespace
+
+void* _memNewUsingCRT(unsigned long size, tMemAllocationFlags flags, long* status) {
     attempts.fetch_add(1, std::memory_order_relaxed);
     void* block = injectedFailure() ? nullptr : rawAllocate(size == 0 ? 1 : size);
-    if (block != nullptr) {
-        std::lock_guard<std::mutex> lock(registryMutex());
-        try {
-            if (!liveBlockRegistry.ended) liveBlockRegistry.blocks.insert(block);
-        } catch (const std::bad_alloc&) {
+    {
+        tHostLockGuard guard(accountingLock);
+        if (recordEntries != nullptr) {
+            if (recordCount < recordCapacity) recordEntries[recordCount] = {size, flags, status};
+            ++recordCount;
+        }
+        if (block != nullptr && !liveBlocks.insert(block)) {
             rawFree(block);
             block = nullptr;
         }
@@ -91,8 +170,8 @@ void* _memNewUsingCRT(unsigned long size, tMemAllocationFlags, long* status) {
 void _memDelete(void* block) {
     if (block == nullptr) return;
     {
-        std::lock_guard<std::mutex> lock(registryMutex());
-        if (!liveBlockRegistry.ended && liveBlockRegistry.blocks.erase(block) == 0) {
+        tHostLockGuard guard(accountingLock);
+        if (!liveBlocks.erase(block)) {
             invalidDeletions.fetch_add(1, std::memory_order_relaxed);
             return;
         }
@@ -116,8 +195,26 @@ unsigned long deletionCount() { return deletions.load(); }
 unsigned long allocationAttemptCount() { return attempts.load(); }
 unsigned long invalidDeletionCount() { return invalidDeletions.load(); }
 bool isLiveBlock(const void* block) {
-    std::lock_guard<std::mutex> lock(registryMutex());
-    return liveBlockRegistry.blocks.count(block) != 0;
+    tHostLockGuard guard(accountingLock);
+    return liveBlocks.contains(block);
+}
+
+void startAllocationRecord(tAllocationRecord* entries, size_t capacity) {
+    tHostLockGuard guard(accountingLock);
+    recordEntries = entries;
+    recordCapacity = entries != nullptr ? capacity : 0;
+    recordCount = 0;
+}
+
+size_t stopAllocationRecord() {
+    tHostLockGuard guard(accountingLock);
+    std::size_t count = recordCount;
+    recordEntries = nullptr;
+    recordCapacity = 0;
+    recordCount = 0;
+    return count;
 }
 
 }  // namespace plixTesting
+
+#endif

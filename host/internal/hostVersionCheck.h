@@ -6,7 +6,11 @@
 #include <ZYNPLIXU/debugOutput.h>
 #include <ZYNPLIXU/plixVersion.h>
 
+#if defined(ZYN_HOST_TESTING)
+#include "testing/hostVersionTesting.h"
+
 #include <atomic>
+#endif
 
 inline void hostCompareVersion(const char* self, tSSVersion installed, const tSSVersion& upper,
                                const tSSVersion& lower, long& status, const char* caller) {
@@ -22,9 +26,10 @@ inline void hostCompareVersion(const char* self, tSSVersion installed, const tSS
 }
 
 // The version functions of a host library, in its namespace: `self` names
-// the library in its messages, `builtIn` is its packed version, which
-// testing::overrideVersion can replace.
-#define ZYN_HOST_VERSION_FUNCTIONS(self, builtIn)                                                      \
+// the library in its messages, `builtIn` is its packed version, which the
+// testing build's testing::overrideVersion can replace.
+#if defined(ZYN_HOST_TESTING)
+#define ZYN_HOST_INSTALLED_VERSION(builtIn)                                                            \
     namespace {                                                                                        \
     std::atomic<unsigned long> versionOverride{0};                                                     \
     tSSVersion installedVersion() {                                                                    \
@@ -34,7 +39,16 @@ inline void hostCompareVersion(const char* self, tSSVersion installed, const tSS
     }                                                                                                  \
     namespace testing {                                                                                \
     void overrideVersion(unsigned long packed) { versionOverride.store(packed); }                      \
-    }                                                                                                  \
+    }
+#else
+#define ZYN_HOST_INSTALLED_VERSION(builtIn)                                                            \
+    namespace {                                                                                        \
+    tSSVersion installedVersion() { return tSSVersion(static_cast<uint32_t>(builtIn)); }               \
+    }
+#endif
+
+#define ZYN_HOST_VERSION_FUNCTIONS(self, builtIn)                                                      \
+    ZYN_HOST_INSTALLED_VERSION(builtIn)                                                                \
     tSSVersion getCurrentVersion(long&) { return installedVersion(); }                                 \
     tSSVersion getOldestCompatibleVersion(long&) { return installedVersion(); }                        \
     void compareVersion(const tSSVersion& upper, const tSSVersion& lower, long& status, const char* component) { \

@@ -1,9 +1,10 @@
 // Test controls of the platform library: allocator fault injection and
-// accounting, capture of debug output. Not part of the production interface.
+// accounting, capture of debug output. Exported only by the testing build of
+// the hosts (ZYN_HOST_TESTING), never by the libraries that are installed.
 #ifndef ZYNPLIXU_TESTING_H
 #define ZYNPLIXU_TESTING_H
 
-#include <ZYNPLIXU/zynExport.h>
+#include <ZYNPLIXU/memory.h>
 
 #include <stddef.h>
 
@@ -28,6 +29,19 @@ ZYNPLIXU_API unsigned long allocationAttemptCount();
 ZYNPLIXU_API unsigned long invalidDeletionCount();
 // Whether `block` is a live block of the allocator.
 ZYNPLIXU_API bool isLiveBlock(const void* block);
+
+// What one allocation was asked for.
+struct tAllocationRecord {
+    unsigned long size;
+    tMemAllocationFlags flags;
+    const long* status;
+};
+// From now on each allocation attempt is written to the next of `capacity`
+// entries, failed ones included; a new start begins again at the first.
+ZYNPLIXU_API void startAllocationRecord(tAllocationRecord* entries, size_t capacity);
+// Ends the record; the attempts made since the start, which may exceed the
+// capacity (the entries then hold the first ones).
+ZYNPLIXU_API size_t stopAllocationRecord();
 
 // While capturing, ssprintf output is kept instead of written.
 ZYNPLIXU_API void startOutputCapture();

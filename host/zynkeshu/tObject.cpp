@@ -1,28 +1,27 @@
 #include <zynkeshu/tObject.h>
+#include "hostLock.h"
 
 #include <cstring>
-#include <mutex>
 
 namespace nZYNKESH100 {
+
+namespace {
+tHostLock registryLock = ZYN_HOST_LOCK_INIT;
+const tClassImplementation* registryHead = nullptr;
+}  // namespace
 
 // The registered records, newest first. Records are linked through
 // themselves, so registering one never allocates.
 struct tClassRegistry {
-    static std::mutex& mutex() {
-        static std::mutex m;
-        return m;
-    }
-    static const tClassImplementation*& head() {
-        static const tClassImplementation* first = nullptr;
-        return first;
-    }
+    static tHostLock& lock() { return registryLock; }
+    static const tClassImplementation*& head() { return registryHead; }
     static void add(const tClassImplementation* record) {
-        std::lock_guard<std::mutex> lock(mutex());
+        tHostLockGuard guard(lock());
         record->_next = head();
         head() = record;
     }
     static void remove(const tClassImplementation* record) {
-        std::lock_guard<std::mutex> lock(mutex());
+        tHostLockGuard guard(lock());
         for (const tClassImplementation** link = &head(); *link != nullptr; link = &(*link)->_next) {
             if (*link == record) {
                 *link = record->_next;
@@ -98,7 +97,7 @@ tClass& tObject::getTObjectClass(long&) const { return _class; }
 
 const tClassImplementation* findClass(const char* className) {
     if (className == nullptr) return nullptr;
-    std::lock_guard<std::mutex> lock(tClassRegistry::mutex());
+    tHostLockGuard guard(tClassRegistry::lock());
     return tClassRegistry::find(className);
 }
 
@@ -107,7 +106,7 @@ tObject* createObject(const char* className, long& status) {
     tCreateFunction create = nullptr;
     const tClassImplementation* record = nullptr;
     {
-        std::lock_guard<std::mutex> lock(tClassRegistry::mutex());
+        tHostLockGuard guard(tClassRegistry::lock());
         record = tClassRegistry::find(className);
         if (record != nullptr) create = record->getCreateFunction();
     }
@@ -124,7 +123,7 @@ void destroyObject(tObject* object, long& status) {
     if (object == nullptr || status < 0) return;
     tDestroyFunction destroy = nullptr;
     {
-        std::lock_guard<std::mutex> lock(tClassRegistry::mutex());
+        tHostLockGuard guard(tClassRegistry::lock());
         const tClassImplementation* record = object->getTObjectClass(status).getImplementation();
         if (record != nullptr && tClassRegistry::contains(record)) destroy = record->getDestroyFunction();
     }

@@ -3,6 +3,11 @@
 
 #include <cstdio>
 
+#if defined(ZYN_HOST_TESTING)
+#include "hostLock.h"
+#include "testing/quelmTesting.h"
+#endif
+
 namespace nZYNQUELM100 {
 
 namespace {
@@ -135,7 +140,51 @@ void tStringResourceBase::_registerStringTable(long tableID, iStringTable* table
     _tables[_tableCount++] = {tableID, table, index};
 }
 
+#if defined(ZYN_HOST_TESTING)
+namespace {
+tHostLock withdrawalLock = ZYN_HOST_LOCK_INIT;
+testing::tWithdrawal* withdrawalEntries = nullptr;
+size_t withdrawalCapacity = 0;
+size_t withdrawalCount = 0;
+
+void recordWithdrawal(const tStringResourceBase* resource, long tableID, const iStringTable* table) {
+    tHostLockGuard guard(withdrawalLock);
+    if (withdrawalEntries == nullptr) return;
+    if (withdrawalCount < withdrawalCapacity) {
+        // Asking the table proves it still whole: a member table already
+        // destroyed has lost its accessor.
+        uint32_t rows = 0;
+        long rowCount = table != nullptr && table->getTable(&rows) != nullptr ? static_cast<long>(rows) : -1;
+        withdrawalEntries[withdrawalCount] = {resource, tableID, rowCount};
+    }
+    ++withdrawalCount;
+}
+}  // namespace
+
+namespace testing {
+void startWithdrawalRecord(tWithdrawal* entries, size_t capacity) {
+    tHostLockGuard guard(withdrawalLock);
+    withdrawalEntries = entries;
+    withdrawalCapacity = entries != nullptr ? capacity : 0;
+    withdrawalCount = 0;
+}
+
+size_t stopWithdrawalRecord() {
+    tHostLockGuard guard(withdrawalLock);
+    size_t count = withdrawalCount;
+    withdrawalEntries = nullptr;
+    withdrawalCapacity = 0;
+    withdrawalCount = 0;
+    return count;
+}
+}  // namespace testing
+#endif
+
 void tStringResourceBase::_unregisterStringTableFor(long tableID) {
+#if defined(ZYN_HOST_TESTING)
+    const tRegistration* registration = findRegistration(tableID);
+    recordWithdrawal(this, tableID, registration != nullptr ? registration->table : nullptr);
+#endif
     for (int i = 0; i < _tableCount; ++i) {
         if (_tables[i].tableID == tableID) {
             _memDelete(_tables[i].index);

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Installs a built tree into a temporary prefix and compares the export table
+# of each installed library with the documented set in exports/NAME.txt:
+# demangled names, one a line; a line tagged "[linux] " or "[windows] "
+# holds on that target only; "#" starts a comment. Nothing more may be
+# exported (no test control) and nothing less.
+#
+#   checkExports.sh --build=DIR --target=linux|windows --tool=NM_OR_OBJDUMP
+set -uo pipefail
+
+build= target= tool=
+for argument in "$@"; do
+  case $argument in
+    --build=*) build=${argument#*=} ;;
+    --target=*) target=${argument#*=} ;;
+    --tool=*) tool=${argument#*=} ;;
+    *) echo "unknown argument: $argument" >&2; exit 2 ;;
+  esac
+done
+documented=$(dirname "$0")/exports
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zynvexau-exports.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+if ! cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" 2>&1; then
+  cat "$work/install.log"
+  echo "FAIL cmake --install"
+  exit 1
+fi
+
+# The names a library exports, demangled, sorted.
+exported() {
+  if [ "$target" = windows ]; then
+    "$tool" -p "$1" | awk '/\[Ordinal\/Name Pointer\] Table/ { listing = 1; next }
+                           listing && /^\t\[/ { print $NF; next }
+                           listing { listing = 0 }'
+  else
+    # The sanitizers' own markers are not part of the interface.
+    "$tool" -D --defined-only "$1" | awk '{ print $NF }' | grep -v '^__odr_asan'
+  fi | c++filt | LC_ALL=C sort
+}
+
+# The documented names for this target, sorted.
+documented_for() {
+  sed -e 's/#.*//' -e 's/[[:space:]]*$//' "$1" | awk -v target="$target" '
+    /^$/ { next }
+    /^\[[a-z]+\] / { tag = substr($1, 2, length($1) - 2); if (tag == target) print substr($0, length($1) + 2); next }
+    { print }' | LC_ALL=C sort
+}
+
+failed=0
+for library in zynvexau ZYNPLIXU zynvornu zynkeshu zynquelmu; do
+  if [ "$target" = windows ]; then file=$work/prefix/bin/$library.dll; else file=$work/prefix/lib/lib$library.so; fi
+  if [ ! -f "$file" ]; then
+    echo "FAIL $library: not installed"
+    failed=1
+    continue
+  fi
+  exported "$file" >"$work/exported"
+  documented_for "$documented/$library.txt" >"$work/documented"
+  if ! [ -s "$work/exported" ]; then
+    echo "FAIL $library: no exports read from $file"
+    failed=1
+  elif ! cmp -s "$work/exported" "$work/documented"; then
+    echo "FAIL $library: exports differ from $library.txt (< exported only, > documented only)"
+    diff "$work/exported" "$work/documented" | grep '^[<>]'
+    failed=1
+  else
+    echo "ok $library: $(wc -l <"$work/exported") exports as documented"
+  fi
+done
+exit $failed
