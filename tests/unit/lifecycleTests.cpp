@@ -84,6 +84,8 @@ TEST_F(Lifecycle, GetClassDescribesAnUndescribedPackOnceTheStatusAllows) {
         EXPECT_EQ(named.getImplementation(), &tCppEnglishStringPack::___myClassImplementation);
         EXPECT_EQ(named.getLibrary(), nullptr);
         EXPECT_EQ(status, 0);
+        // Into the object's own record, not only into the copy returned.
+        EXPECT_EQ(pack.getTObjectClass(status).getImplementation(), &tCppEnglishStringPack::___myClassImplementation);
     }
 }
 
@@ -241,6 +243,44 @@ TEST_F(Lifecycle, HostChecksStopAtTheFirstFailure) {
     EXPECT_EQ(status, 0);
 }
 
+TEST_F(Lifecycle, EachHostIsAcceptedAtExactlyItsBoundsAndRefusedOneStepPast) {
+    enum : long { kAccepted = 0, kTooOld = -50252, kTooNew = -50253 };
+    struct Case {
+        const char* host;
+        void (*override)(unsigned long);
+        unsigned long version;
+        long expected;
+    } cases[] = {
+        {"zynvornu lower", nZYNVORN100::testing::overrideVersion, 0x01004E00u, kAccepted},
+        {"zynvornu below", nZYNVORN100::testing::overrideVersion, 0x01004DFFu, kTooOld},
+        {"zynvornu upper", nZYNVORN100::testing::overrideVersion, 0x0101C000u, kAccepted},
+        {"zynvornu above", nZYNVORN100::testing::overrideVersion, 0x0101C001u, kTooNew},
+        {"zynquelmu lower", nZYNQUELM100::testing::overrideVersion, 0x01004607u, kAccepted},
+        {"zynquelmu below", nZYNQUELM100::testing::overrideVersion, 0x01004606u, kTooOld},
+        {"zynquelmu upper", nZYNQUELM100::testing::overrideVersion, 0x0100C000u, kAccepted},
+        {"zynquelmu above", nZYNQUELM100::testing::overrideVersion, 0x0100C001u, kTooNew},
+        {"zynkeshu lower", nZYNKESH100::testing::overrideVersion, 0x0100C001u, kAccepted},
+        {"zynkeshu below", nZYNKESH100::testing::overrideVersion, 0x0100C000u, kTooOld},
+        {"zynkeshu upper", nZYNKESH100::testing::overrideVersion, 0x0101C000u, kAccepted},
+        {"zynkeshu above", nZYNKESH100::testing::overrideVersion, 0x0101C001u, kTooNew},
+        {"ZYNPLIXU lower", plixTesting::overrideVersion, 0x01628007u, kAccepted},
+        {"ZYNPLIXU below", plixTesting::overrideVersion, 0x01628006u, kTooOld},
+        {"ZYNPLIXU upper", plixTesting::overrideVersion, 0x01628010u, kAccepted},
+        {"ZYNPLIXU above", plixTesting::overrideVersion, 0x01628011u, kTooNew},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.host);
+        c.override(c.version);
+        long status = 0;
+        plixTesting::startOutputCapture();
+        checkHostVersions(status);
+        std::string output = captured();
+        resetHostVersions();
+        EXPECT_EQ(status, c.expected);
+        EXPECT_EQ(output.empty(), c.expected == kAccepted);
+    }
+}
+
 TEST_F(Lifecycle, AFrameworkFailureLeavesLaterHostsUnasked) {
     // Both the framework and the broker out of range: only the framework's
     // failure is reported.
@@ -289,6 +329,10 @@ TEST_F(Lifecycle, AttachRegistersTheClassAndDetachUndoesEverything) {
 }
 
 TEST_F(Lifecycle, ARefusedHostUndoesTheInitialisation) {
+    // Flags left set by an earlier load: the attach starts by clearing them,
+    // so the detach after a refusal tears nothing down twice.
+    phase0Succeeded = 1;
+    phase2Succeeded = 1;
     nZYNKESH100::testing::overrideVersion(0x01020000u);
     plixTesting::startOutputCapture();
     EXPECT_EQ(libraryEntryPoint(kProcessAttach), 0);

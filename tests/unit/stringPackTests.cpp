@@ -65,7 +65,23 @@ TEST(StringPackLife, DestructionWithdrawsEveryTableAndFreesOnlyTheIndexes) {
     tCppEnglishStringPack* pack = new (storage) tCppEnglishStringPack();
     tStringResourceBase& base = *pack;
     EXPECT_EQ(tableIDs(base).size(), 3u);
+    nZYNQUELM100::testing::tWithdrawal withdrawals[8];
+    nZYNQUELM100::testing::startWithdrawalRecord(withdrawals, 8);
     pack->~tCppEnglishStringPack();
+    size_t count = nZYNQUELM100::testing::stopWithdrawalRecord();
+    // The pack withdraws its own tables, by ID, in registration order, while
+    // its members still stand (each reports its whole row count); the base's
+    // own clean-up would free the indexes too, but withdraws nothing.
+    struct Expected {
+        long tableID, rows;
+    } expected[] = {{4, 223}, {5, 24}, {2, 960}};
+    ASSERT_EQ(count, 3u);
+    for (size_t i = 0; i < count; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(withdrawals[i].resource, &base);
+        EXPECT_EQ(withdrawals[i].tableID, expected[i].tableID);
+        EXPECT_EQ(withdrawals[i].rowCount, expected[i].rows);
+    }
     // The member tables were never handed to the allocator: only the three
     // indexes the framework built went back.
     EXPECT_EQ(plixTesting::deletionCount(), deletions + 3);
