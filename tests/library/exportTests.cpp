@@ -3,6 +3,8 @@
 // enum type name, and the listing functions over the same data.
 #include <zynvexau/enumLookup.h>
 
+#include "enumValueNameCases.h"
+
 #include "testing/plixTesting.h"
 
 #include <gtest/gtest.h>
@@ -64,43 +66,7 @@ std::set<int32_t> probeValues() {
 
 const int32_t kAttributesWithoutTable[] = {0, 17, 79, 81, 8591, -1, INT32_MIN, INT32_MAX, 80 + 65536, 80 - 65536};
 
-TEST(GetVexaEnumValueName, NamesAtTheEdges) {
-    struct tCase {
-        int32_t attributeID;
-        int32_t value;
-        const char* name;  // null: no row
-    };
-    const tCase cases[] = {
-        {4244, 10348, "AIVoltageUnitsVolts"},
-        {6391, 10348, "ScalePreScaledUnitsVolts"},
-        {4244, 10066, nullptr},
-        {100, 10066, "AICouplingGround"},
-        {546, 0, "InternalMaxTimebase"},
-        {80, 10279, "RightJustified"},
-        {80, 10209, "LeftJustified"},
-        {8590, 10304, "Ticks"},
-        {8590, 10286, "SampleClockPeriods"},
-        {5988, 10109, "Bits"},
-        {1333, 0, ""},
-        {1333, 1, ""},
-        {1333, 2, nullptr},
-        {8566, 1000, "HardwareError"},
-        {8566, 700, nullptr},
-        {4884, 10195, "HighResolution"},
-        {4884, 10465, nullptr},
-        {6484, 10465, "HighResolution"},
-        {6484, 10195, nullptr},
-        {6271, 10100, "ChannelTypeAI"},
-    };
-    for (const tCase& c : cases) {
-        const char* name = GetVexaEnumValueName(c.attributeID, c.value);
-        if (c.name == nullptr) {
-            EXPECT_EQ(nullptr, name) << c.attributeID << "/" << c.value;
-        } else {
-            EXPECT_STREQ(c.name, name) << c.attributeID << "/" << c.value;
-        }
-    }
-}
+TEST(GetVexaEnumValueName, NamesAtTheEdges) { enumValueNameCases::expectEveryCase(); }
 
 TEST(GetVexaEnumValueName, OneRowTableAnswersOneValueOnly) {
     for (int32_t value : probeValues()) {

@@ -7,6 +7,7 @@
 #include <zynvexau/enumLookup.h>
 #include "enumTypeNameIndex.h"
 #include <zynvexau/errorReportTables.h>
+#include "enumValueNameCases.h"
 
 #include <gtest/gtest.h>
 
@@ -355,31 +356,8 @@ TEST(Catalogue, ValueWordsKeepOneValueAcrossTables) {
     for (const auto& word : listed) EXPECT_EQ(1u, valuesOfWord.count(word.first)) << word.first << " is unused";
 }
 
-TEST(Catalogue, TheTwoWordsWithTwoValuesAndTheTwoValuesWithTwoWords) {
-    struct tCase {
-        int32_t attributeID;
-        int32_t value;
-        const char* name;
-    };
-    const tCase cases[] = {
-        {1685, 10181, "AIMeasurementTypeFrequency"},
-        {6304, 10179, "CIMeasurementTypeFrequency"},
-        {4884, 10195, "HighResolution"},
-        {6484, 10465, "HighResolution"},
-        {4247, 10106, "AITerminalConfigurationDifferential"},
-        {6286, 10106, "BalancedDifferential"},
-        {306, 10200, "AODacReferenceSourceInternal"},
-        {6130, 10200, "AICurrentShuntLocationInternal"},
-        {6132, 10200, "AIExcitationSourceInternal"},
-        {6276, 10200, "AILowpassSwitchedCapacitorClockSourceInternal"},
-        {4149, 10200, "AIThermocoupleCjcSourceBuiltIn"},
-    };
-    for (const tCase& c : cases) EXPECT_STREQ(c.name, GetVexaEnumValueName(c.attributeID, c.value)) << c.attributeID;
-    EXPECT_EQ(nullptr, GetVexaEnumValueName(4884, 10465));
-    EXPECT_EQ(nullptr, GetVexaEnumValueName(6484, 10195));
-    EXPECT_EQ(nullptr, GetVexaEnumValueName(1685, 10179));
-    EXPECT_EQ(nullptr, GetVexaEnumValueName(6304, 10181));
-
+// Their names and misses are among the edge cases of enumValueNameCases.h.
+TEST(Catalogue, TheValueWithTwoWordsMeansInternalInFourAttributes) {
     // 10200 means "Internal" in exactly the four attributes named for it.
     std::vector<int32_t> internal;
     for (const tEnumTable& table : kEnumTables)
@@ -412,25 +390,6 @@ TEST(Catalogue, RisingAndVoltsThroughoutTheirTables) {
             if (wordOf(table, table.rows[i].text) == "Volts") {
                 EXPECT_EQ(10348, table.rows[i].key) << table.attributeID;
             }
-}
-
-TEST(Catalogue, LowValuesMeanWhatTheirAttributeSays) {
-    struct tCase {
-        int32_t attributeID;
-        int32_t value;
-        const char* name;
-    };
-    const tCase cases[] = {
-        {550, 0, "Pfi"},          {546, 3, "Pfi"},          {550, 1, "Sorvi"},
-        {546, 4, "Sorvi"},        {550, 2, "Low"},          {530, 5, "Low"},
-        {546, 7, "Low"},          {4761, 10214, "Low"},     {530, 3, "CounterSource"},
-        {530, 4, "OtherCounterSource"}, {566, 4, "CounterSource"}, {566, 3, "OtherCounterSource"},
-        {1333, 0, ""},            {6323, 1, ""},            {6339, 200, ""},
-        {4725, 10231, "Off"},     {4725, 1, "Default"},     {4725, 2, "Extended"},
-        {6273, 2, "AIResistanceConfigurationTwoWire"},     {6349, 5, "AIACExcitationWireModeFiveWire"},
-    };
-    for (const tCase& c : cases)
-        EXPECT_STREQ(c.name, GetVexaEnumValueName(c.attributeID, c.value)) << c.attributeID << "/" << c.value;
 }
 
 TEST(Catalogue, EveryTypeNameLeadsToAnAnsweringAttribute) {
@@ -498,38 +457,7 @@ TEST(Catalogue, EdgeRowsOfSingleTables) {
 }
 
 TEST(Catalogue, LookupsAtTheEdges) {
-    struct tCase {
-        int32_t attributeID;
-        int32_t value;
-        const char* name;  // null: no row
-    };
-    const tCase cases[] = {
-        {546, 0, "InternalMaxTimebase"},
-        {1333, 2, nullptr},
-        {8566, 700, nullptr},
-        {8566, 1000, "HardwareError"},
-        {4244, 10348, "AIVoltageUnitsVolts"},
-        {4484, 10348, "AOVoltageUnitsVolts"},
-        {6391, 10348, "ScalePreScaledUnitsVolts"},
-        {6114, 10348, "Volts"},
-        {6123, 10348, "Volts"},
-        {100, 10348, nullptr},
-        {5988, 10109, "Bits"},
-        {5988, 10110, nullptr},
-        {0, 0, nullptr},
-        {79, 10279, nullptr},
-        {81, 10279, nullptr},
-        {8591, 10286, nullptr},
-        {-1, 0, nullptr},
-    };
-    for (const tCase& c : cases) {
-        const char* name = GetVexaEnumValueName(c.attributeID, c.value);
-        if (c.name == nullptr) {
-            EXPECT_EQ(nullptr, name) << c.attributeID << "/" << c.value;
-        } else {
-            EXPECT_STREQ(c.name, name) << c.attributeID << "/" << c.value;
-        }
-    }
+    enumValueNameCases::expectEveryCase();
     // The empty name is a found row, not a miss.
     const char* empty = GetVexaEnumValueName(1333, 0);
     ASSERT_NE(nullptr, empty);
