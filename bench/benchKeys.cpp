@@ -21,10 +21,10 @@ void shuffle(std::vector<T>& keys) {
 }
 
 std::vector<tValueKey> buildMisses() {
-    const std::vector<tCatalogRow>& rows = catalogRows();
+    const std::vector<tCatalogueRow>& rows = catalogueRows();
     std::set<std::pair<int32_t, int32_t>> present;
     std::set<int32_t> attributes;
-    for (const tCatalogRow& row : rows) {
+    for (const tCatalogueRow& row : rows) {
         present.insert({row.attributeID, row.value});
         attributes.insert(row.attributeID);
     }
@@ -33,13 +33,13 @@ std::vector<tValueKey> buildMisses() {
     // A value borrowed from a row further on, under an attribute that lacks
     // it ("AICouplingGround" asked of the voltage units attribute).
     for (std::size_t i = 0; misses.size() < rows.size() / 2; ++i) {
-        const tCatalogRow& row = rows[i % rows.size()];
+        const tCatalogueRow& row = rows[i % rows.size()];
         int32_t value = rows[(i * 7 + 13) % rows.size()].value;
         if (present.count({row.attributeID, value}) == 0) misses.push_back({row.attributeID, value});
     }
     // Attributes without a table, near the ones that have one.
     for (std::size_t i = 0; misses.size() < rows.size(); ++i) {
-        const tCatalogRow& row = rows[i % rows.size()];
+        const tCatalogueRow& row = rows[i % rows.size()];
         int32_t attribute = row.attributeID + 1 + static_cast<int32_t>(i % 3);
         if (attributes.count(attribute) == 0) misses.push_back({attribute, row.value});
     }
@@ -69,9 +69,9 @@ std::string nearMiss(const std::string& name, std::size_t turn) {
 
 }  // namespace
 
-const std::vector<tCatalogRow>& catalogRows() {
-    static const std::vector<tCatalogRow> rows = [] {
-        std::vector<tCatalogRow> all;
+const std::vector<tCatalogueRow>& catalogueRows() {
+    static const std::vector<tCatalogueRow> rows = [] {
+        std::vector<tCatalogueRow> all;
         for (int32_t i = 0; i < GetVexaEnumAttributeCount(); ++i) {
             int32_t attribute = GetVexaEnumAttributeAt(i);
             for (int32_t j = 0; j < GetVexaEnumValueCount(attribute); ++j) {
@@ -88,7 +88,7 @@ const std::vector<tCatalogRow>& catalogRows() {
 const std::vector<tValueKey>& valueHits() {
     static const std::vector<tValueKey> keys = [] {
         std::vector<tValueKey> hits;
-        for (const tCatalogRow& row : catalogRows()) hits.push_back({row.attributeID, row.value});
+        for (const tCatalogueRow& row : catalogueRows()) hits.push_back({row.attributeID, row.value});
         shuffle(hits);
         return hits;
     }();
@@ -107,7 +107,7 @@ const std::vector<tValueKey>& valueMisses() {
 const std::vector<tValueKey>& valueKeys() {
     static const std::vector<tValueKey> keys = [] {
         std::vector<tValueKey> all;
-        for (const tCatalogRow& row : catalogRows()) all.push_back({row.attributeID, row.value});
+        for (const tCatalogueRow& row : catalogueRows()) all.push_back({row.attributeID, row.value});
         std::vector<tValueKey> misses = buildMisses();
         all.insert(all.end(), misses.begin(), misses.end());
         shuffle(all);

@@ -16,14 +16,14 @@ struct tValueKey {
 };
 
 // One row of the catalogue as the listing exports give it.
-struct tCatalogRow {
+struct tCatalogueRow {
     int32_t attributeID;
     int32_t value;
     const char* name;
 };
 
 // Every row of the catalogue, attributes ascending, rows in stored order.
-const std::vector<tCatalogRow>& catalogRows();
+const std::vector<tCatalogueRow>& catalogueRows();
 
 // Every row of the catalogue and as many misses (half a value that the
 // attribute lacks but another attribute has, half an attribute without a

@@ -60,7 +60,7 @@ const std::vector<std::string>& propertyNames() {
 const std::vector<std::string>& valueNames() {
     static const std::vector<std::string> names = [] {
         std::vector<const char*> texts;
-        for (const bench::tCatalogRow& row : bench::catalogRows()) texts.push_back(row.name);
+        for (const bench::tCatalogueRow& row : bench::catalogueRows()) texts.push_back(row.name);
         return distinct(texts);
     }();
     return names;
@@ -99,7 +99,7 @@ BENCHMARK(BM_ReportFragment);
 // The forward lookup of the value names, over the same rows in the same way.
 void BM_EnumValueNameForward(benchmark::State& state) {
     std::vector<bench::tValueKey> keys;
-    for (const bench::tCatalogRow& row : bench::catalogRows()) keys.push_back({row.attributeID, row.value});
+    for (const bench::tCatalogueRow& row : bench::catalogueRows()) keys.push_back({row.attributeID, row.value});
     keys = shuffled(keys);
     size_t i = 0;
     for (auto _ : state) {

@@ -2,6 +2,7 @@
 
 #include "exitCallbacks.h"
 #include "libraryIdentity.h"
+#include "libraryTesting.h"
 #include <zynvexau/stringPackClass.h>
 #include <zynvexau/tCppEnglishStringPack.h>
 
@@ -16,9 +17,11 @@ using nZYNKESH100::tObject;
 
 const unsigned long tCppEnglishStringPack::___classID = 0;
 
-bool removalFlag = false;
-
 namespace {
+
+// Clear at load, set once the record is destroyed.
+bool recordRemoved = false;
+
 tClassImplementation* record() {
     return const_cast<tClassImplementation*>(&tCppEnglishStringPack::___myClassImplementation);
 }
@@ -40,12 +43,14 @@ int initializeClassRegistration() {
 }
 
 void removeClassRegistration() {
-    if (removalFlag) return;
-    removalFlag = true;
+    if (recordRemoved) return;
+    recordRemoved = true;
     record()->~tClassImplementation();
 }
 
-bool classRegistrationRemoved() { return removalFlag; }
+bool classRegistrationRemoved() { return recordRemoved; }
+
+void testing::clearClassRegistrationRemoved() { recordRemoved = false; }
 
 const char* getStringPackClassName() { return kStringPackClassName; }
 

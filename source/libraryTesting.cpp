@@ -1,6 +1,5 @@
 #include "libraryTesting.h"
 
-#include "classRegistration.h"
 #include "libraryEntry.h"
 
 namespace nZYNVEXA100 {
@@ -11,7 +10,7 @@ void resetLoadState() {
     phase2Succeeded = 0;
     staticInitCount = 0;
     staticsInitialized = 0;
-    removalFlag = false;
+    clearClassRegistrationRemoved();
 }
 
 }  // namespace testing

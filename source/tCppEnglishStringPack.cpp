@@ -5,6 +5,9 @@
 
 namespace nZYNVEXA100 {
 
+using nZYNQUELM100::kErrorPropertyLabelTableID;
+using nZYNQUELM100::kPropertyNameTableID;
+using nZYNQUELM100::kReportFragmentTableID;
 using nZYNQUELM100::tStringResourceBase;
 
 tCppEnglishStringPack::tCppEnglishStringPack() {

@@ -1,6 +1,7 @@
 // The three error-report string tables that a string pack registers: report
 // fragments (table 5), error property labels (table 4) and property names by
-// attribute ID (table 2).
+// attribute ID (table 2). Their table IDs are the framework's
+// (kReportFragmentTableID and the others, <zynquelmu/tStringResourceBase.h>).
 #ifndef ZYNVEXAU_ERRORREPORTTABLES_H
 #define ZYNVEXAU_ERRORREPORTTABLES_H
 
@@ -26,12 +27,6 @@ struct ZYNVEXAU_API tPropertyNameRows {
 typedef tStringTable<tReportFragmentRows> tReportFragmentTable;
 typedef tStringTable<tErrorPropertyLabelRows> tErrorPropertyLabelTable;
 typedef tStringTable<tPropertyNameRows> tPropertyNameTable;
-
-enum : long {
-    kReportFragmentTableID = 5,
-    kErrorPropertyLabelTableID = 4,
-    kPropertyNameTableID = 2
-};
 
 }  // namespace nZYNVEXA100
 

@@ -19,9 +19,6 @@ void removeClassRegistration();
 // Whether removeClassRegistration has destroyed the record.
 bool classRegistrationRemoved();
 
-// The removal flag: clear at load, set once the record is destroyed.
-extern bool removalFlag;
-
 // The creation and destruction functions that the record hands the broker.
 nZYNKESH100::tObject* createStringPack(long& status);
 void destroyStringPack(nZYNKESH100::tObject* object, long& status);

@@ -10,6 +10,10 @@ namespace testing {
 // they are when the library is loaded. The exit callback list must be empty.
 void resetLoadState();
 
+// Makes classRegistrationRemoved false again, as at load; part of
+// resetLoadState.
+void clearClassRegistrationRemoved();
+
 }  // namespace testing
 }  // namespace nZYNVEXA100
 

@@ -13,6 +13,8 @@
 
 using namespace nZYNVEXA100;
 using nZYNQUELM100::kEnumValueName;
+using nZYNQUELM100::kPropertyNameTableID;
+using nZYNQUELM100::kReportFragmentTableID;
 using nZYNQUELM100::tStringResourceBase;
 using nZYNQUELM100::tStringResourceBaseTestAccess;
 

@@ -21,6 +21,9 @@ namespace nVexaTool {
 namespace {
 
 using nZYNQUELM100::iStringTable;
+using nZYNQUELM100::kErrorPropertyLabelTableID;
+using nZYNQUELM100::kPropertyNameTableID;
+using nZYNQUELM100::kReportFragmentTableID;
 using nZYNQUELM100::tStringResourceBase;
 using nZYNQUELM100::tStringTableEntry;
 using nZYNQUELM100::tWideString;
@@ -31,7 +34,7 @@ const char kStringPackClass[] = "nZYNVEXA100::tCppEnglishStringPack";
 // Keys of the error property labels a report uses.
 enum : long { kLabelRequestedValue = 36, kLabelProperty = 43 };
 // Keys of the report fragments a report uses.
-enum : long { kFragmentLineFeed = 2, kFragmentTaskName = 8 };
+enum : long { kFragmentLineFeed = nZYNQUELM100::kReportFragmentLineFeed, kFragmentTaskName = 8 };
 
 // A string pack from the object broker, for as long as a command runs.
 class tStringPack {
@@ -106,11 +109,14 @@ public:
         case tCommandKind::kEnumValue:
             return enumValue();
         case tCommandKind::kProperty:
-            return tableText("vexa property: ", 2, "no property name for attribute ", "attribute", "property");
+            return tableText("vexa property: ", kPropertyNameTableID, "no property name for attribute ", "attribute",
+                             "property");
         case tCommandKind::kLabel:
-            return tableText("vexa label: ", 4, "no error property label with key ", "key", "label");
+            return tableText("vexa label: ", kErrorPropertyLabelTableID, "no error property label with key ", "key",
+                             "label");
         case tCommandKind::kFragment:
-            return tableText("vexa fragment: ", 5, "no report fragment with key ", "key", "fragment");
+            return tableText("vexa fragment: ", kReportFragmentTableID, "no report fragment with key ", "key",
+                             "fragment");
         case tCommandKind::kDescribe:
             return describe();
         case tCommandKind::kReport:
@@ -273,7 +279,7 @@ private:
         const int32_t id = _command.number;
         std::string property;
         bool noProperty = false;
-        int result = lookUp(prefix, 2, id, property, noProperty);
+        int result = lookUp(prefix, kPropertyNameTableID, id, property, noProperty);
         if (result != kExitAnswered) return result;
         const int32_t count = GetVexaEnumValueCount(id);
         if (noProperty && count == 0) return fail(kExitNoMatch, prefix + "unknown attribute " + std::to_string(id));
@@ -329,7 +335,7 @@ private:
             switch (item.kind) {
             case tReportItem::tKind::kProperty: {
                 tWideString property;
-                const unsigned long found = pack().getString(2, item.key, status, property);
+                const unsigned long found = pack().getString(kPropertyNameTableID, item.key, status, property);
                 if (statusFailed(prefix, status) || outOfMemory(prefix, property)) return kExitLibraryFailure;
                 if (found == 0)
                     return fail(kExitNoMatch, prefix + "no property name for attribute " + std::to_string(item.key));
@@ -355,10 +361,10 @@ private:
             }
             case tReportItem::tKind::kTask: {
                 tWideString line;
-                if (pack().getString(5, kFragmentTaskName, status, line) == 0 && status.isNotFatal())
+                if (pack().getString(kReportFragmentTableID, kFragmentTaskName, status, line) == 0 && status.isNotFatal())
                     return fail(kExitLibraryFailure, prefix + "the string pack has no 'Task Name' fragment");
                 line.appendAscii(item.text.c_str());
-                if (pack().getString(5, kFragmentLineFeed, status, line) == 0 && status.isNotFatal())
+                if (pack().getString(kReportFragmentTableID, kFragmentLineFeed, status, line) == 0 && status.isNotFatal())
                     return fail(kExitLibraryFailure, prefix + "the string pack has no line feed fragment");
                 if (statusFailed(prefix, status) || outOfMemory(prefix, line)) return kExitLibraryFailure;
                 text.append(line);
@@ -389,7 +395,7 @@ private:
         nZYNVEXA100::getCurrentVersion(ignored).toStringInterface(version);
         appendJsonString(json, version);
         json += ",\n  \"tables\": {";
-        const long tableIDs[] = {2, 4, 5};
+        const long tableIDs[] = {kPropertyNameTableID, kErrorPropertyLabelTableID, kReportFragmentTableID};
         for (size_t t = 0; t < 3; ++t) {
             const iStringTable* table = pack().getRegisteredTable(tableIDs[t]);
             if (table == nullptr)
