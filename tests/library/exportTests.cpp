@@ -9,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,6 +26,8 @@
 #include <windows.h>
 #else
 #include <dlfcn.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -221,6 +225,87 @@ TEST(GetVexaAttributeIDFromEnumType, EveryTypeNameMapsBackAndNoVariantDoes) {
                                                               : static_cast<char>(std::toupper(last));
         EXPECT_EQ(0, GetVexaAttributeIDFromEnumType(flipped.c_str())) << flipped;
     }
+}
+
+// Two pages, the second unreadable: a text that ends at the first page's
+// last byte has nothing readable after it.
+class tGuardedPage {
+public:
+    tGuardedPage() {
+#if defined(_WIN32)
+        SYSTEM_INFO info;
+        GetSystemInfo(&info);
+        _size = info.dwPageSize;
+        void* pages = VirtualAlloc(nullptr, 2 * _size, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+        DWORD previous = 0;
+        if (pages != nullptr && VirtualProtect(static_cast<char*>(pages) + _size, _size, PAGE_NOACCESS, &previous))
+            _pages = static_cast<char*>(pages);
+#else
+        _size = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+        void* pages = mmap(nullptr, 2 * _size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (pages != MAP_FAILED && mprotect(static_cast<char*>(pages) + _size, _size, PROT_NONE) == 0)
+            _pages = static_cast<char*>(pages);
+#endif
+    }
+    ~tGuardedPage() {
+#if defined(_WIN32)
+        if (_pages != nullptr) VirtualFree(_pages, 0, MEM_RELEASE);
+#else
+        if (_pages != nullptr) munmap(_pages, 2 * _size);
+#endif
+    }
+    tGuardedPage(const tGuardedPage&) = delete;
+    tGuardedPage& operator=(const tGuardedPage&) = delete;
+
+    bool ready() const { return _pages != nullptr; }
+    // The readable page, filled with `fill`, with `text` and its terminator
+    // placed to end `gap` bytes before the unreadable page.
+    const char* place(const std::string& text, std::size_t gap, char fill) {
+        std::fill(_pages, _pages + _size, fill);
+        char* at = _pages + _size - gap - text.size() - 1;
+        std::copy(text.begin(), text.end(), at);
+        at[text.size()] = '\0';
+        return at;
+    }
+
+private:
+    char* _pages = nullptr;
+    std::size_t _size = 0;
+};
+
+// The lookup may read a text in blocks, as fast string functions do: it
+// must find every name at every alignment, also when it ends at the last
+// readable byte, and never take the bytes after the terminator, which here
+// continue another name, for part of the name.
+TEST(GetVexaAttributeIDFromEnumType, NamesAtEveryAlignmentAndAtTheEndOfReadableMemory) {
+    tGuardedPage page;
+    ASSERT_TRUE(page.ready());
+    std::map<std::string, int32_t> ids;
+    for (const tAttribute& attribute : listedCatalogue())
+        if (const char* type = GetVexaEnumTypeName(attribute.id)) ids.emplace(type, attribute.id);
+    ASSERT_EQ(94u, ids.size());
+    for (const tAttribute& attribute : listedCatalogue()) {
+        const char* type = GetVexaEnumTypeName(attribute.id);
+        if (type == nullptr) continue;
+        const std::string name = type;
+        const std::string cut = name.substr(0, name.size() - 1);
+        const int32_t cutID = ids.count(cut) != 0 ? ids.at(cut) : 0;
+        for (std::size_t gap = 0; gap < 80; ++gap) {
+            EXPECT_EQ(attribute.id, GetVexaAttributeIDFromEnumType(page.place(name, gap, 'x'))) << name << " gap " << gap;
+            // The name less its last letter, followed by that letter after
+            // the terminator.
+            const char* shorter = page.place(cut, gap, name.back());
+            EXPECT_EQ(cutID, GetVexaAttributeIDFromEnumType(shorter)) << cut << " gap " << gap;
+            EXPECT_EQ(0, GetVexaAttributeIDFromEnumType(page.place(name + "s", gap, '\0'))) << name << "s gap " << gap;
+        }
+    }
+    // The shortest texts, up to the very last byte.
+    EXPECT_EQ(0, GetVexaAttributeIDFromEnumType(page.place("", 0, 'V')));
+    EXPECT_EQ(0, GetVexaAttributeIDFromEnumType(page.place("Vorda", 0, 'V')));
+    // Longer than any name, at the end and far from it.
+    const std::string longest(200, 'V');
+    EXPECT_EQ(0, GetVexaAttributeIDFromEnumType(page.place(longest, 0, 'x')));
+    EXPECT_EQ(0, GetVexaAttributeIDFromEnumType(page.place(longest, 100, 'x')));
 }
 
 TEST(PlainExports, AllocateNothing) {
