@@ -6,6 +6,7 @@
 #include <zynvexau/tCppEnglishStringPack.h>
 #include "testing/hostVersionTesting.h"
 #include "testing/plixTesting.h"
+#include <zynquelmu/tStringResourceBase.h>
 #include <zynvexau/zynvexauVersion.h>
 
 #include "loadStateFixture.h"
@@ -326,6 +327,43 @@ TEST_F(Lifecycle, AttachRegistersTheClassAndDetachUndoesEverything) {
     EXPECT_EQ(nZYNKESH100::createObject(kClassName, status), nullptr);
     EXPECT_EQ(plixTesting::liveBlockCount(), liveAtStart);
     phase0Succeeded = 0;  // detached: nothing for TearDown to do
+}
+
+TEST_F(Lifecycle, EveryAllocationAsksWithNoFlagsAndOnlyThePackWithTheStatus) {
+    plixTesting::tAllocationRecord records[256];
+    plixTesting::startAllocationRecord(records, 256);
+    ASSERT_EQ(libraryEntryPoint(kProcessAttach), 1);
+    long status = 0;
+    tObject* object = nZYNKESH100::createObject(kClassName, status);
+    ASSERT_NE(object, nullptr);
+    auto* pack = static_cast<const nZYNQUELM100::tStringResourceBase*>(
+        object->___CPPKRLDynamicCast(&nZYNQUELM100::tStringResourceBase::___classID));
+    ASSERT_NE(pack, nullptr);
+    // A table object and a name per value request, a buffer per text.
+    nZYNVORN100::tStatus2 textStatus;
+    nZYNQUELM100::tWideString text;
+    EXPECT_EQ(pack->getString(4244, 10348, nZYNQUELM100::kEnumValueName, textStatus, text), 1u);
+    EXPECT_EQ(pack->getString(4244, 10348, nZYNQUELM100::kPropertyAndEnumValue, textStatus, text), 1u);
+    EXPECT_EQ(pack->getString(nZYNQUELM100::kPropertyNameTableID, 4244, textStatus, text), 1u);
+    EXPECT_EQ(pack->doesAttributeHaveEnumeratedValues(4244), 1u);
+    nZYNKESH100::destroyObject(object, status);
+    EXPECT_EQ(libraryEntryPoint(kProcessDetach), 1);
+    phase0Succeeded = 0;  // detached: nothing for TearDown to do
+    size_t count = plixTesting::stopAllocationRecord();
+    ASSERT_LE(count, 256u);
+    ASSERT_GE(count, 8u);  // nodes, the pack, its indexes, tables, names, buffers
+
+    int withStatus = 0;
+    for (size_t i = 0; i < count; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(records[i].flags, 0u);
+        if (records[i].status == nullptr) continue;
+        // The pack alone, with the status the broker was given.
+        ++withStatus;
+        EXPECT_EQ(records[i].status, &status);
+        EXPECT_EQ(records[i].size, sizeof(tCppEnglishStringPack));
+    }
+    EXPECT_EQ(withStatus, 1);
 }
 
 TEST_F(Lifecycle, ARefusedHostUndoesTheInitialisation) {
