@@ -20,6 +20,8 @@ namespace {
 constexpr std::size_t kAlignment = alignof(::max_align_t) < 16 ? 16 : alignof(::max_align_t);
 
 void* rawAllocate(std::size_t size) {
+    // A size so near the top that rounding it up would wrap to a small block.
+    if (size > static_cast<std::size_t>(-1) - (kAlignment - 1)) return nullptr;
 #if defined(_WIN32)
     return _aligned_malloc(size, kAlignment);
 #else

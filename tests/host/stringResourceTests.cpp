@@ -117,6 +117,32 @@ TEST(StringResource, RegistrationReplacesByIDAndWithdrawsByID) {
     EXPECT_EQ(registered(resource), (std::vector<long>{4, 2}));
 }
 
+TEST(StringResource, ATableBeyondTheCapacityIsRefusedAndItsIndexFreed) {
+    long live = plixTesting::liveBlockCount();
+    tRowsTable table({{1, "one"}});
+    {
+        tResource resource;
+        std::vector<long> expected;
+        for (long id = 10; id < 10 + tStringResourceBase::kTableCapacity; ++id) {
+            resource._registerStringTable(id, &table);
+            expected.push_back(id);
+        }
+        resource._registerStringTable(99, &table);
+        EXPECT_EQ(registered(resource), expected);
+        EXPECT_EQ(resource.getRegisteredTable(99), nullptr);
+        tStatus2 status;
+        tWideString text;
+        EXPECT_EQ(resource.getString(99, 1, status, text), 0u);
+        EXPECT_EQ(plixTesting::liveBlockCount(), live + tStringResourceBase::kTableCapacity);
+        // A slot freed is taken again.
+        resource._unregisterStringTableFor(10);
+        resource._registerStringTable(99, &table);
+        EXPECT_EQ(resource.getString(99, 1, status, text), 1u);
+        EXPECT_EQ(narrow(text), "one");
+    }
+    EXPECT_EQ(plixTesting::liveBlockCount(), live);
+}
+
 TEST(StringResource, RequestsWithAnErrorStatusChangeNothing) {
     tRowsTable labels({{43, "Property"}});
     tRowsTable fragments({{2, "\n"}, {7, "Status Code: "}, {20, ": "}});
