@@ -67,6 +67,32 @@ TEST(Broker, DestroyWithAnErrorOrNullDoesNothing) {
     EXPECT_EQ(tWidget::alive, 0);
 }
 
+TEST(Broker, ARecordWithoutANameIsNeverFound) {
+    // A record whose name could not be copied carries the empty name.
+    tClassImplementation record(tNarrowString(""), createWidget, destroyWidget, &tWidget::___classID);
+    long status = 0;
+    EXPECT_EQ(findClass(""), nullptr);
+    EXPECT_EQ(createObject("", status), nullptr);
+    EXPECT_EQ(status, kKeshStatusUnknownClass);
+    EXPECT_EQ(tWidget::alive, 0);
+}
+
+TEST(Broker, AnObjectWhoseRecordIsGoneIsNotDestroyed) {
+    tObject* object = nullptr;
+    long status = 0;
+    {
+        tClassImplementation record(tNarrowString("test::tWidget3"), createWidget, destroyWidget,
+                                    &tWidget::___classID);
+        object = createObject("test::tWidget3", status);
+        ASSERT_NE(object, nullptr);
+    }
+    // The record's functions may be gone with it (their library unloaded).
+    destroyObject(object, status);
+    EXPECT_EQ(status, kKeshStatusUnknownClass);
+    EXPECT_EQ(tWidget::alive, 1);
+    delete object;
+}
+
 TEST(Broker, ClassCopiesHoldLibraryReferences) {
     tLibrary library("zynvexau");
     EXPECT_EQ(library.getReferenceCount(), 1);

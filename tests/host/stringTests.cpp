@@ -108,6 +108,11 @@ TEST_F(NarrowString, NoMemoryLeavesItEmptyAndMarked) {
     EXPECT_TRUE(name.hasAllocationFailed());
     tNarrowString copy(name);
     EXPECT_TRUE(copy.hasAllocationFailed());
+    // Assignment carries the mark too, over a text that had none.
+    tNarrowString assigned("text");
+    assigned = name;
+    EXPECT_TRUE(assigned.isEmpty());
+    EXPECT_TRUE(assigned.hasAllocationFailed());
 }
 
 TEST_F(NarrowString, EmptyAndNullTextsNeedNoMemory) {

@@ -1,5 +1,10 @@
+#include <ZYNPLIXU/debugOutput.h>
 #include <ZYNPLIXU/plixVersion.h>
 #include <ZYNPLIXU/tSSVersion.h>
+#include <zynkeshu/zynkeshuVersion.h>
+#include <zynquelmu/zynquelmuVersion.h>
+#include <zynvornu/zynvornuVersion.h>
+#include "testing/plixTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +66,47 @@ TEST(Version, RangeFindingTestsTheEmptyRangeFirst) {
 TEST(Version, PlatformAcceptsTheRangeAroundItsOwnVersion) {
     EXPECT_EQ(plixCompareVersion(tSSVersion(1, 6, 2, 2, 16), tSSVersion(0x01628007u)), 0);
     EXPECT_LT(plixCompareVersion(tSSVersion(0x01628007u), tSSVersion(0x01628000u)), 0);
+}
+
+TEST(HostVersion, EachHostLeavesAnErrorOnEntryAloneAndSilent) {
+    typedef void (*tCompare)(const tSSVersion&, const tSSVersion&, long&, const char*);
+    struct Case {
+        const char* host;
+        tCompare compare;
+    } cases[] = {
+        {"zynvornu", nZYNVORN100::compareVersion},
+        {"zynquelmu", nZYNQUELM100::compareVersion},
+        {"zynkeshu", nZYNKESH100::compareVersion},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.host);
+        // A range no host lies in, which would fail and print otherwise.
+        const tSSVersion upper(0x01000001u), lower(0x01000000u);
+        long status = -7;
+        plixTesting::startOutputCapture();
+        c.compare(upper, lower, status, "caller");
+        char output[512];
+        EXPECT_EQ(plixTesting::stopOutputCapture(output, sizeof output), 0u);
+        EXPECT_EQ(status, -7);
+        status = 0;
+        plixTesting::startOutputCapture();
+        c.compare(upper, lower, status, "caller");
+        EXPECT_GT(plixTesting::stopOutputCapture(output, sizeof output), 0u);
+        EXPECT_EQ(status, -50253);
+    }
+}
+
+TEST(DebugOutput, ALongMessageIsKeptWhole) {
+    std::string long_(1500, 'x');
+    long_ += "end";
+    plixTesting::startOutputCapture();
+    ssprintf("[%s]\n", long_.c_str());
+    ssprintf("%d", 42);
+    std::string captured(2048, '\0');
+    size_t length = plixTesting::stopOutputCapture(&captured[0], captured.size());
+    captured.resize(length < captured.size() ? length : captured.size() - 1);
+    EXPECT_EQ(length, long_.size() + 3 + 2);
+    EXPECT_EQ(captured, "[" + long_ + "]\n42");
 }
 
 TEST(StatusMerge, FirstErrorIsNeverOverwritten) {
