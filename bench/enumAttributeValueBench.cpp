@@ -9,7 +9,7 @@
 #include "benchPack.h"
 
 #include <zynvexau/enumLookup.h>
-#include "testing/plixTesting.h"
+#include "allocationCount.h"
 
 #include <benchmark/benchmark.h>
 
@@ -60,8 +60,7 @@ void runEnumValueName(benchmark::State& state, Ask ask) {
         }
     }
     std::size_t i = keys.size() * static_cast<std::size_t>(state.thread_index()) / static_cast<std::size_t>(state.threads());
-    unsigned long allocationsBefore = plixTesting::allocationCount();
-    unsigned long deletionsBefore = plixTesting::deletionCount();
+    bench::tAllocationCount count;
     for (auto _ : state) {
         text.clear();
         benchmark::DoNotOptimize(ask(keys[i], status, text));
@@ -70,13 +69,7 @@ void runEnumValueName(benchmark::State& state, Ask ask) {
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
     // The allocator's counts are the process's: per call only on one thread.
-    if (state.threads() == 1) {
-        double calls = static_cast<double>(state.iterations());
-        state.counters["allocs/call"] =
-            benchmark::Counter(static_cast<double>(plixTesting::allocationCount() - allocationsBefore) / calls);
-        state.counters["frees/call"] =
-            benchmark::Counter(static_cast<double>(plixTesting::deletionCount() - deletionsBefore) / calls);
-    }
+    if (state.threads() == 1) count.report(state);
     if (status.getCode() != 0) state.SkipWithError("the status changed");
 }
 

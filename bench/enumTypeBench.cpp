@@ -9,7 +9,7 @@
 #include <zynvexau/enumLookup.h>
 #include "enumTypeNameIndex.h"
 #include "peers.h"
-#include "testing/plixTesting.h"
+#include "allocationCount.h"
 
 #include <benchmark/benchmark.h>
 
@@ -58,13 +58,12 @@ void independentCalls(benchmark::State& state) {
     }
     const std::vector<const char*>& keys = bench::typeNameKeys();
     std::size_t i = 0;
-    unsigned long allocationsBefore = plixTesting::allocationCount();
+    bench::tAllocationCount count;
     for (auto _ : state) {
         benchmark::DoNotOptimize(Lookup(keys[i]));
         if (++i == keys.size()) i = 0;
     }
-    state.counters["allocs/call"] = benchmark::Counter(
-        static_cast<double>(plixTesting::allocationCount() - allocationsBefore) / static_cast<double>(state.iterations()));
+    count.report(state);
 }
 
 template <tTypeLookup Lookup>

@@ -11,7 +11,7 @@
 
 #include <zynvexau/enumLookup.h>
 #include "peers.h"
-#include "testing/plixTesting.h"
+#include "allocationCount.h"
 
 #include <benchmark/benchmark.h>
 
@@ -46,14 +46,13 @@ void independentCalls(benchmark::State& state) {
         return;
     }
     std::size_t i = 0;
-    unsigned long allocationsBefore = plixTesting::allocationCount();
+    bench::tAllocationCount count;
     for (auto _ : state) {
         const tValueKey& key = keys[i];
         benchmark::DoNotOptimize(Lookup(key.attributeID, key.value));
         if (++i == keys.size()) i = 0;
     }
-    state.counters["allocs/call"] = benchmark::Counter(
-        static_cast<double>(plixTesting::allocationCount() - allocationsBefore) / static_cast<double>(state.iterations()));
+    count.report(state);
 }
 
 template <tValueLookup Lookup>

@@ -5,7 +5,7 @@
 // not grow with the position.
 #include "benchPack.h"
 
-#include "testing/plixTesting.h"
+#include "allocationCount.h"
 
 #include <benchmark/benchmark.h>
 
@@ -61,14 +61,13 @@ void runPropertyName(benchmark::State& state, Ask ask) {
         state.SkipWithError("wrong text");
         return;
     }
-    unsigned long allocationsBefore = plixTesting::allocationCount();
+    bench::tAllocationCount count;
     for (auto _ : state) {
         text.clear();
         benchmark::DoNotOptimize(ask(key, status, text));
         benchmark::ClobberMemory();
     }
-    state.counters["allocs/call"] = benchmark::Counter(
-        static_cast<double>(plixTesting::allocationCount() - allocationsBefore) / static_cast<double>(state.iterations()));
+    count.report(state);
 }
 
 void PropertyName_Framework(benchmark::State& state) {

@@ -8,7 +8,10 @@ them. Every ratio divides two figures of the same run. With --smoke it only
 checks that every benchmark ran without error (the ratios of a brief run
 mean little) and exits non-zero otherwise.
 
-  ratios.py [--smoke] [--dll-bytes=N] bench.json
+  ratios.py [--smoke] [--dll-bytes=N] [--counts=counts.json] bench.json
+
+The allocation counters come from counts.json, a run of zynvexauBenchCounts
+(the benchmarks beside the hosts' testing build, which counts).
 """
 import json
 import sys
@@ -41,6 +44,11 @@ def main(argv):
     dll = [int(a.split("=", 1)[1]) for a in argv if a.startswith("--dll-bytes=")]
     path = [a for a in argv if not a.startswith("--")][0]
     data, runs, errors = load(path)
+    count_paths = [a.split("=", 1)[1] for a in argv if a.startswith("--counts=")]
+    counted = runs
+    if count_paths:
+        _, counted, count_errors = load(count_paths[0])
+        errors += count_errors
     if errors:
         print("benchmarks that failed:\n  " + "\n  ".join(errors))
         return 1
@@ -74,7 +82,7 @@ def main(argv):
     eight = runs["EnumValueName_FrameworkThreads/1/real_time/threads:8"]["items_per_second"]
     goal("framework requests per second, 8 threads / 1 thread", "%.2f / %.2f M/s" % (eight / 1e6, one / 1e6),
          "%.2f" % (eight / one), ">= 5", eight / one >= 5)
-    allocs = runs["EnumValueName_Framework/1"]["allocs/call"]
+    allocs = counted["EnumValueName_Framework/1"]["allocs/call"]
     goal("allocations per framework request over a row", "%.3f" % allocs, "", "2: the table object and the name",
          allocs <= 2.0)
     if dll:
@@ -117,7 +125,7 @@ def main(argv):
     detail("full string comparisons per type-name lookup (most; mean)",
            "%g; %.2f" % (census["cmp/call max"], census["cmp/call mean"]))
     detail("allocations per call of either plain export", "%g" % max(
-        runs["EnumValue_Library/0"]["allocs/call"], runs["EnumType_Library"]["allocs/call"]))
+        counted["EnumValue_Library/0"]["allocs/call"], counted["EnumType_Library"]["allocs/call"]))
     for arg, keys in KEYS:
         fw, exp = t("EnumValueName_Framework/" + arg), t("EnumValueName_ExportAndWiden/" + arg)
         detail("framework request / (export + widening), %s" % keys, "%.1f / %.1f ns" % (fw, exp), "%.1f" % (fw / exp))
