@@ -221,6 +221,26 @@ TEST(StringResource, CastsReachEachPartAndNothingElse) {
     EXPECT_EQ(resource.isWendro(), 0u);
 }
 
+TEST(StatusObject, AnOriginTooLongIsCutToFitAndSaysSo) {
+    struct Case {
+        size_t componentLength, fileLength;
+        int32_t whole;
+    } cases[] = {
+        {tStatus2::kComponentCapacity - 1, tStatus2::kFileCapacity - 1, 1},
+        {tStatus2::kComponentCapacity, tStatus2::kFileCapacity - 1, 0},
+        {tStatus2::kComponentCapacity - 1, tStatus2::kFileCapacity, 0},
+        {200, 200, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.componentLength);
+        std::string component(c.componentLength, 'c'), file(c.fileLength, 'f');
+        tStatus2 status;
+        EXPECT_EQ(status._allocateImplementationObject(-1, component.c_str(), file.c_str(), 7, nullptr), c.whole);
+        EXPECT_EQ(std::string(status.getComponent()), component.substr(0, tStatus2::kComponentCapacity - 1));
+        EXPECT_EQ(std::string(status.getFile()), file.substr(0, tStatus2::kFileCapacity - 1));
+    }
+}
+
 TEST(StatusObject, MergeRuleAndOrigin) {
     struct Case {
         int32_t start, code, expected;

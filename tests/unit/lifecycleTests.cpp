@@ -421,6 +421,20 @@ TEST_F(Lifecycle, NestedInitialisationOnlyCounts) {
     EXPECT_EQ(nZYNKESH100::findClass(kClassName), nullptr);
 }
 
+TEST_F(Lifecycle, TerminationRunsTheExitCallbacksOnlyAfterAnInitialisation) {
+    callOrder.clear();
+    ASSERT_EQ(registerExitCallback(callbackA), 0);
+    // A count of one that no initialisation of ours set up.
+    staticInitCount = 1;
+    staticsInitialized = 0;
+    terminateStatics();
+    EXPECT_EQ(staticInitCount, 0);
+    EXPECT_TRUE(callOrder.empty());
+    EXPECT_EQ(pendingExitCallbackCount(), 1);
+    runExitCallbacks();
+    EXPECT_EQ(callOrder, (std::vector<char>{'A'}));
+}
+
 TEST_F(Lifecycle, PhasesOtherThanZeroAndOneDoNothing) {
     unsigned long attempts = plixTesting::allocationAttemptCount();
     for (int32_t phase : {2, 3, 4, 5, 6, -1}) EXPECT_EQ(dispatchLibraryPhase(phase), 0);
