@@ -97,8 +97,8 @@ constexpr tPlacement<BucketBits, SlotBits, N> placeKeys(const std::array<uint32_
 }
 
 // Seeds tried in turn before the build gives up. Each seed that fails costs
-// a whole placement at compile time; the indexes here place from their
-// first or second seed, and 64 bounds the search for keys that cannot be
+// a whole placement at compile time; every index here places within its
+// first three seeds, and 64 bounds the search for keys that cannot be
 // placed. Such a build stops at the index's static_assert, or sooner at the
 // compiler's limit on constant evaluation, on the line that builds the
 // index: both lines name the setting to raise.
