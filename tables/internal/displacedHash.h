@@ -176,10 +176,11 @@ constexpr tIndexFigures figuresOf(const char* name, std::size_t keys,
 // Odd multipliers of the indexes' hashes, each with its bits spread over
 // the whole word, so that a product carries every bit of the key into the
 // top bits, which choose the bucket.
-// 2^32 over the golden ratio: consecutive keys land far apart.
+// The prime nearest 2^32 over the golden ratio: consecutive keys land far
+// apart.
 inline constexpr uint32_t kGoldenMultiplier = 0x9E3779B1u;
-// Three mixing constants of a well-tried 32-bit finaliser; independent, so
-// that the type-name hash's three products do not cancel one another.
+// Mixing constants of well-tried 32-bit hashes; three distinct ones, so that
+// the type-name hash's three products do not cancel one another.
 inline constexpr uint32_t kMixMultiplier1 = 0x85EBCA77u;
 inline constexpr uint32_t kMixMultiplier2 = 0xC2B2AE3Du;
 inline constexpr uint32_t kMixMultiplier3 = 0x27D4EB2Fu;
