@@ -2,8 +2,10 @@
 # Installs a built tree into a temporary prefix and compares the export table
 # of each installed library with the documented set in exports/NAME.txt:
 # demangled names, one a line; a line tagged "[linux] " or "[windows] "
-# holds on that target only; "#" starts a comment. Nothing more may be
-# exported (no test control) and nothing less.
+# holds on that target only; a tag with a question mark ("[linux?] ") names
+# a copy the compiler emits only where it did not inline its users away
+# (unoptimised builds), so it may be exported or not; "#" starts a comment.
+# Nothing more may be exported (no test control) and nothing less.
 #
 #   checkExports.sh --build=DIR --target=linux|windows --tool=NM_OR_OBJDUMP
 set -uo pipefail
@@ -39,12 +41,18 @@ exported() {
   fi | c++filt | LC_ALL=C sort
 }
 
-# The documented names for this target, sorted.
+# The documented names for this target, sorted: those that must be
+# exported (kind "must"), or those that may be (kind "may").
 documented_for() {
-  sed -e 's/#.*//' -e 's/[[:space:]]*$//' "$1" | awk -v target="$target" '
+  sed -e 's/#.*//' -e 's/[[:space:]]*$//' "$1" | awk -v target="$target" -v kind="$2" '
     /^$/ { next }
-    /^\[[a-z]+\] / { tag = substr($1, 2, length($1) - 2); if (tag == target) print substr($0, length($1) + 2); next }
-    { print }' | LC_ALL=C sort
+    /^\[[a-z]+\??\] / {
+      tag = substr($1, 2, length($1) - 2)
+      optional = sub(/\?$/, "", tag)
+      if (tag == target && (optional ? kind == "may" : kind == "must")) print substr($0, length($1) + 2)
+      next
+    }
+    kind == "must" { print }' | LC_ALL=C sort
 }
 
 failed=0
@@ -56,7 +64,11 @@ for library in zynvexau ZYNPLIXU zynvornu zynkeshu zynquelmu; do
     continue
   fi
   exported "$file" >"$work/exported"
-  documented_for "$documented/$library.txt" >"$work/documented"
+  documented_for "$documented/$library.txt" must >"$work/documented"
+  documented_for "$documented/$library.txt" may >"$work/optional"
+  # What may be exported counts as documented where it is.
+  LC_ALL=C comm -12 "$work/exported" "$work/optional" >>"$work/documented"
+  LC_ALL=C sort -o "$work/documented" "$work/documented"
   if ! [ -s "$work/exported" ]; then
     echo "FAIL $library: no exports read from $file"
     failed=1
