@@ -14,10 +14,6 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 using namespace nZYNVEXA100::catalogue;
 
 const char* ZYNVEXAU_CALL GetVexaEnumValueName(int32_t attributeID, int32_t value) {
@@ -57,91 +53,15 @@ bool sameBytes(const char* a, const char* b, std::size_t length) {
     return differ == 0;
 }
 
-// A name measured by strlen; out of line, so that the common path below
-// calls nothing and saves no register.
-__attribute__((noinline)) int32_t findMeasuredTypeName(const char* name) {
-    return probeTypeName(name, std::strlen(name), sameBytes);
-}
-
-#if defined(__SSE2__)
-
-// The four aligned 16-byte blocks from the one that holds a name's first
-// byte: at least 49 bytes of the name.
-inline constexpr std::size_t kBlocks = 4;
-inline constexpr std::size_t kInBlocks = 16 * kBlocks - 15;
-static_assert(kLongestTypeName < kInBlocks, "every type name ends within its blocks");
-
-// Whether the four blocks of `name` lie in its page.
-inline bool blocksInPage(const char* name) {
-    return (reinterpret_cast<std::uintptr_t>(name) & (4096 - 16)) <= 4096 - 16 * kBlocks;
-}
-
-// The length of `name` when it is below kInBlocks, else kInBlocks:
-// four aligned loads instead of a call to strlen. An aligned block never
-// straddles a page and the blocks lie in the name's page, so the bytes read
-// past the terminator are in a page the name itself is in, as the C
-// library's own string functions read. The address sanitizer would count
-// those bytes as out of bounds, so this one function is not instrumented;
-// the rest of the lookup reads only the name's own bytes.
-__attribute__((no_sanitize_address)) inline std::size_t lengthInBlocks(const char* name) {
-    std::uintptr_t at = reinterpret_cast<std::uintptr_t>(name);
-    const __m128i* block = reinterpret_cast<const __m128i*>(at & ~std::uintptr_t(15));
-    const __m128i zero = _mm_setzero_si128();
-    uint64_t ends = 0;
-    for (std::size_t i = 0; i < kBlocks; ++i)
-        ends |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_load_si128(block + i), zero))))
-                << (16 * i);
-    // A mark past the last byte that counts, so that there is always a
-    // lowest set bit: names that do not end before it measure kInBlocks.
-    ends = (ends >> (at & 15)) | uint64_t(1) << kInBlocks;
-    return static_cast<std::size_t>(__builtin_ctzll(ends));
-}
-
-// Whether the `length` bytes at `a` and `b` agree, for a length from 16 to
-// 48: three 16-byte windows that overlap as needed, no byte outside either.
-inline bool sameWindows(const char* a, const char* b, std::size_t length) {
-    auto window = [](const char* text, std::size_t at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at)); };
-    std::size_t last = length - 16;
-    std::size_t middle = last < 16 ? last : 16;
-    __m128i same = _mm_cmpeq_epi8(window(a, 0), window(b, 0));
-    same = _mm_and_si128(same, _mm_cmpeq_epi8(window(a, middle), window(b, middle)));
-    same = _mm_and_si128(same, _mm_cmpeq_epi8(window(a, last), window(b, last)));
-    return _mm_movemask_epi8(same) == 0xFFFF;
-}
-
-constexpr bool emptyTypeSlotsHaveLengthZero() {
-    for (const tTypeSlot& slot : kTypeNameIndex.slots)
-        if (slot.table == kNoTable && slot.length != 0) return false;
-    return true;
-}
-static_assert(emptyTypeSlotsHaveLengthZero(), "an empty slot matches no name of 16 bytes or more");
-
-// A name of 16 to 48 bytes: probeTypeName's steps, less its test for an
-// empty slot, whose length 0 such a name never has.
-inline int32_t findLongTypeName(const char* name, std::size_t length) {
-    uint32_t hash = hashName(name, length);
-    const tTypeSlot& slot = kTypeNameIndex.at(hash);
-    if (((slot.hash ^ hash) | (slot.length ^ length)) != 0) return 0;
-    const tEnumTable& table = kEnumTables[slot.table];
-    return sameWindows(table.typeName, name, length) ? table.attributeID : 0;
-}
-
-#endif
-
 }  // namespace
 
 int32_t ZYNVEXAU_CALL GetVexaAttributeIDFromEnumType(const char* enumTypeName) {
+    // Measured with strlen, which reads nothing past the terminator: a
+    // lookup that read ahead in whole blocks gained nothing against gperf
+    // in full runs, and memory checkers in a caller's process (the thread
+    // sanitizer among them) reported its reads beyond the name.
     if (enumTypeName == nullptr) return 0;
-#if defined(__SSE2__)
-    if (blocksInPage(enumTypeName)) {
-        std::size_t length = lengthInBlocks(enumTypeName);
-        // All type names but two are 16 to 42 long, and none is 49 or
-        // longer (measured as kInBlocks).
-        if (length >= 16 && length < kInBlocks) return findLongTypeName(enumTypeName, length);
-        if (length == kInBlocks) return 0;
-    }
-#endif
-    return findMeasuredTypeName(enumTypeName);
+    return probeTypeName(enumTypeName, std::strlen(enumTypeName), sameBytes);
 }
 
 int32_t ZYNVEXAU_CALL GetVexaEnumAttributeCount(void) { return static_cast<int32_t>(kEnumTableCount); }
