@@ -68,24 +68,25 @@ int32_t ZYNVEXAU_CALL GetVexaEnumAttributeCount(void) { return static_cast<int32
 
 int32_t ZYNVEXAU_CALL GetVexaEnumAttributeAt(int32_t index) {
     if (index < 0 || static_cast<std::size_t>(index) >= kEnumTableCount) return 0;
-    return kEnumTables[index].attributeID;
+    return kAttributeByPosition[index];
 }
 
 int32_t ZYNVEXAU_CALL GetVexaEnumValueCount(int32_t attributeID) {
-    const tEnumTable* table = findEnumTable(attributeID);
-    return table != nullptr ? static_cast<int32_t>(table->count) : 0;
+    const std::size_t position = findEnumPosition(attributeID);
+    return position != kNoPosition ? static_cast<int32_t>(kTableRecords[position].count) : 0;
 }
 
 const char* ZYNVEXAU_CALL GetVexaEnumValueAt(int32_t attributeID, int32_t index, int32_t* value) {
-    const tEnumTable* table = findEnumTable(attributeID);
-    if (table == nullptr || index < 0 || static_cast<uint32_t>(index) >= table->count) return nullptr;
-    if (value != nullptr) *value = table->rows[index].key;
-    return table->rows[index].text;
+    const std::size_t position = findEnumPosition(attributeID);
+    if (position == kNoPosition || index < 0 || static_cast<uint32_t>(index) >= kTableRecords[position].count) return nullptr;
+    const tStringTableEntry& row = rowsAt(position)[index];
+    if (value != nullptr) *value = row.key;
+    return row.text;
 }
 
 const char* ZYNVEXAU_CALL GetVexaEnumTypeName(int32_t attributeID) {
-    const tEnumTable* table = findEnumTable(attributeID);
-    return table != nullptr ? table->typeName : nullptr;
+    const std::size_t position = findEnumPosition(attributeID);
+    return position != kNoPosition ? typeNameAt(position) : nullptr;
 }
 
 const char* nZYNVEXA100::catalogueRowText(std::size_t pooledRow) { return kRowPool.rows[pooledRow].text; }
@@ -98,7 +99,10 @@ namespace {
 // its accessor names that attribute's rows.
 template <std::size_t Position>
 struct tEnumRows {
-    static constexpr const tStringTableEntry* rows() { return kEnumTables[Position].rows; }
+    // A constant, so that the accessor holds the address itself and reads
+    // no catalogue entry at run time.
+    static constexpr const tStringTableEntry* kRows = kEnumTables[Position].rows;
+    static constexpr const tStringTableEntry* rows() { return kRows; }
     static constexpr uint32_t count = kEnumTables[Position].count;
 };
 
@@ -111,15 +115,15 @@ static_assert(sizeof(tEnumTableClass<0>) == sizeof(tStringTableBase), "a table c
 
 tStringTableBase* createEnumValueTable(long attributeID) {
     if (attributeID < INT32_MIN || attributeID > INT32_MAX) return nullptr;
-    const tEnumTable* table = findEnumTable(static_cast<int32_t>(attributeID));
-    if (table == nullptr) return nullptr;
+    const std::size_t position = findEnumPosition(static_cast<int32_t>(attributeID));
+    if (position == kNoPosition) return nullptr;
     // Every table class has the size of its base; the class's own
     // allocation function is the host allocator's.
     void* block = tEnumTableClass<0>::operator new(sizeof(tEnumTableClass<0>));
     if (block == nullptr) return nullptr;
     // The attribute's class by its position: a dense switch, one case per
     // table class, each running that class's constructor in the block.
-    switch (static_cast<std::size_t>(table - kEnumTables)) {
+    switch (position) {
 #define VEXA_ENUM(id, type, rowList) \
     case kEnumTableIndex##id:        \
         return new (block) tEnumTableClass<kEnumTableIndex##id>();

@@ -37,11 +37,6 @@ inline constexpr tDisplacedIndex<kAttributeBucketBits, kAttributeSlotBits, uint1
     buildIndex<kAttributeBucketBits, kAttributeSlotBits>(attributeHashes, uint16_t{0}, attributeSlot);
 static_assert(kAttributeIndex.seed < kSeedLimit, "no layout for the attribute index: raise kAttributeSlotBits");
 
-// The table of one attribute; null for any other ID.
-constexpr const tEnumTable* findEnumTable(int32_t attributeID) {
-    const tEnumTable& table = kEnumTables[kAttributeIndex.at(attributeHash(attributeID, kAttributeIndex.seed))];
-    return table.attributeID == attributeID ? &table : nullptr;
-}
 
 // (Attribute ID, value) to row, by the same kind of table over all rows of
 // all tables. A slot packs into 32 bits the row's table position, its value
@@ -107,7 +102,7 @@ constexpr std::array<uint32_t, kTotalRowCount> valueHashes(uint32_t seed) {
 constexpr uint32_t valueSlotOfRow(std::size_t k, uint32_t) {
     const tRowPlace place = kRowPlaces[k];
     return packSlot(place.position, kEnumTables[place.position].rows[place.row].key,
-                    kRowPool.offset[place.position] + place.row);
+                    kRowLayout.offset[place.position] + place.row);
 }
 
 // A build that stops here found no layout: raise kValueSlotBits.
@@ -128,6 +123,21 @@ constexpr std::array<int32_t, kEnumTableCount> attributesByPosition() {
 }
 
 inline constexpr std::array<int32_t, kEnumTableCount> kAttributeByPosition = attributesByPosition();
+
+// The table of one attribute; null for any other ID. Read while compiling
+// and by the tests; the library's lookups take the position.
+constexpr const tEnumTable* findEnumTable(int32_t attributeID) {
+    const tEnumTable& table = kEnumTables[kAttributeIndex.at(attributeHash(attributeID, kAttributeIndex.seed))];
+    return table.attributeID == attributeID ? &table : nullptr;
+}
+
+inline constexpr std::size_t kNoPosition = ~std::size_t(0);
+
+// The catalogue position of one attribute; kNoPosition for any other ID.
+constexpr std::size_t findEnumPosition(int32_t attributeID) {
+    const std::size_t position = kAttributeIndex.at(attributeHash(attributeID, kAttributeIndex.seed));
+    return kAttributeByPosition[position] == attributeID ? position : kNoPosition;
+}
 
 // Whether the row that `slot` names has these keys.
 constexpr bool slotMatches(uint32_t slot, int32_t attributeID, int32_t value) {

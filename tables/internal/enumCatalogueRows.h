@@ -139,14 +139,16 @@ constexpr std::size_t pooledRowCount() {
 
 inline constexpr std::size_t kPooledRowCount = pooledRowCount();
 
-// All rows, each distinct table once; equal tables share one run.
-struct tRowPool {
+// All rows, each distinct table once; equal tables share one run. The
+// layout, with each table's first place in the pool, is read only while
+// compiling; the library stores the rows alone (kRowPool).
+struct tRowLayout {
     std::array<tStringTableEntry, kPooledRowCount> rows;
     std::array<uint32_t, kEnumTableCount> offset;
 };
 
-constexpr tRowPool poolRows() {
-    tRowPool pool{};
+constexpr tRowLayout poolRows() {
+    tRowLayout pool{};
     std::size_t next = 0;
     for (std::size_t i = 0; i < kEnumTableCount; ++i) {
         std::size_t first = firstEqualTable(i);
@@ -160,9 +162,16 @@ constexpr tRowPool poolRows() {
     return pool;
 }
 
-inline constexpr tRowPool kRowPool = poolRows();
+inline constexpr tRowLayout kRowLayout = poolRows();
+
+struct tRowPool {
+    std::array<tStringTableEntry, kPooledRowCount> rows;
+};
+
+inline constexpr tRowPool kRowPool = {kRowLayout.rows};
 
 // One catalogue entry: the attribute, its type name (or null) and its rows.
+// Read while compiling; what the lookups read at run time is kTableRecords.
 struct tEnumTable {
     int32_t attributeID;
     const char* typeName;
@@ -172,12 +181,83 @@ struct tEnumTable {
 
 inline constexpr tEnumTable kEnumTables[] = {
 #define VEXA_ENUM(id, type, rowList)                                          \
-    {id, type, kRowPool.rows.data() + kRowPool.offset[kEnumTableIndex##id], \
+    {id, type, kRowPool.rows.data() + kRowLayout.offset[kEnumTableIndex##id], \
      static_cast<uint32_t>(kRows##id.size())},
 #include "enumValueTables.def"
 };
 
 static_assert(sizeof kEnumTables / sizeof kEnumTables[0] == kEnumTableCount, "one entry per attribute");
+
+// The type names, each with its terminator, one after another: a record
+// names its type by a place here instead of a pointer.
+constexpr std::size_t typeNameBytes() {
+    std::size_t n = 0;
+    for (const tEnumTable& table : kEnumTables)
+        if (table.typeName != nullptr) n += textLength(table.typeName) + 1;
+    return n;
+}
+
+inline constexpr std::size_t kTypeNameBytes = typeNameBytes();
+
+constexpr std::array<char, kTypeNameBytes> poolTypeNames() {
+    std::array<char, kTypeNameBytes> pool{};
+    std::size_t next = 0;
+    for (const tEnumTable& table : kEnumTables)
+        if (table.typeName != nullptr)
+            for (std::size_t i = 0; i <= textLength(table.typeName); ++i) pool[next++] = table.typeName[i];
+    return pool;
+}
+
+inline constexpr std::array<char, kTypeNameBytes> kTypeNamePool = poolTypeNames();
+
+// A catalogue entry as the lookups read it at run time: places instead of
+// pointers, 6 bytes instead of 16 and no load-time relocation. The
+// attribute ID is kAttributeByPosition's (enumCatalogueIndexes.h).
+inline constexpr uint16_t kNoTypeName = 0xFFFF;
+
+struct tTableRecord {
+    uint16_t typeName;  // place in kTypeNamePool; kNoTypeName: none
+    uint16_t firstRow;  // place in kRowPool
+    uint16_t count;
+};
+
+static_assert(kTypeNameBytes < kNoTypeName && kPooledRowCount <= 0xFFFF, "places fit 16 bits");
+
+constexpr std::array<tTableRecord, kEnumTableCount> tableRecords() {
+    std::array<tTableRecord, kEnumTableCount> records{};
+    std::size_t name = 0;
+    for (std::size_t i = 0; i < kEnumTableCount; ++i) {
+        const tEnumTable& table = kEnumTables[i];
+        records[i] = {table.typeName != nullptr ? static_cast<uint16_t>(name) : kNoTypeName,
+                      static_cast<uint16_t>(kRowLayout.offset[i]), static_cast<uint16_t>(table.count)};
+        if (table.typeName != nullptr) name += textLength(table.typeName) + 1;
+    }
+    return records;
+}
+
+inline constexpr std::array<tTableRecord, kEnumTableCount> kTableRecords = tableRecords();
+
+constexpr bool recordsMatchTables() {
+    for (std::size_t i = 0; i < kEnumTableCount; ++i) {
+        const tTableRecord& record = kTableRecords[i];
+        const tEnumTable& table = kEnumTables[i];
+        if (kRowPool.rows.data() + record.firstRow != table.rows || record.count != table.count) return false;
+        if ((record.typeName == kNoTypeName) != (table.typeName == nullptr)) return false;
+        if (table.typeName != nullptr && !textEqual(kTypeNamePool.data() + record.typeName, table.typeName)) return false;
+    }
+    return true;
+}
+static_assert(recordsMatchTables(), "each record names its table's rows and type name");
+
+// The type name of the table at `position`, or null.
+constexpr const char* typeNameAt(std::size_t position) {
+    const uint16_t at = kTableRecords[position].typeName;
+    return at == kNoTypeName ? nullptr : kTypeNamePool.data() + at;
+}
+
+constexpr const tStringTableEntry* rowsAt(std::size_t position) {
+    return kRowPool.rows.data() + kTableRecords[position].firstRow;
+}
 
 constexpr std::size_t totalRowCount() {
     std::size_t n = 0;

@@ -7,6 +7,7 @@
 #define ZYNVEXAU_ENUMTYPENAMEINDEX_H
 
 #include "displacedHash.h"
+#include "enumCatalogueIndexes.h"
 #include "enumCatalogueRows.h"
 
 #include <array>
@@ -120,8 +121,7 @@ inline int32_t probeTypeName(const char* name, std::size_t length, tEqual&& equa
     // Empty slots hold hash and length 0; the empty text is turned away by
     // their table.
     if (((slot.hash ^ hash) | (slot.length ^ length)) != 0 || slot.table == kNoTable) return 0;
-    const tEnumTable& table = kEnumTables[slot.table];
-    return equal(table.typeName, name, length) ? table.attributeID : 0;
+    return equal(typeNameAt(slot.table), name, length) ? kAttributeByPosition[slot.table] : 0;
 }
 
 }  // namespace catalogue
