@@ -95,19 +95,35 @@ namespace nZYNVEXA100 {
 
 namespace {
 
-// One table class per attribute, named by its position in the catalogue:
-// its accessor names that attribute's rows.
-template <std::size_t Position>
-struct tEnumRows {
-    // A constant, so that the accessor holds the address itself and reads
-    // no catalogue entry at run time.
-    static constexpr const tStringTableEntry* kRows = kEnumTables[Position].rows;
-    static constexpr const tStringTableEntry* rows() { return kRows; }
-    static constexpr uint32_t count = kEnumTables[Position].count;
+// The base of the catalogue's table classes: the host base, and the one
+// step the factory takes after constructing any of them.
+class tCatalogueTable : public tStringTableBase {
+public:
+    // Learns the rows through the accessor of the class just constructed.
+    void learnRows() { initializeStringTable(); }
+
+    ZYNVEXAU_HOST_ALLOCATED
 };
 
+// One table class per attribute, named by its position in the catalogue:
+// its accessor names that attribute's rows. Its constructor stores the
+// class's vtable and nothing else, so that the factory's cases differ in
+// one constant and the compiler can choose the class by a table of them;
+// the factory then learns the rows, once, for whichever class it made.
 template <std::size_t Position>
-using tEnumTableClass = tStringTable<tEnumRows<Position>>;
+class tEnumTableClass final : public tCatalogueTable {
+public:
+    const tStringTableEntry* getTable(uint32_t* count) const override {
+        *count = kCount;
+        return kRows;
+    }
+
+private:
+    // Constants, so that the accessor holds them itself and reads no
+    // catalogue entry at run time.
+    static constexpr const tStringTableEntry* kRows = kEnumTables[Position].rows;
+    static constexpr uint32_t kCount = kEnumTables[Position].count;
+};
 
 static_assert(sizeof(tEnumTableClass<0>) == sizeof(tStringTableBase), "a table class adds no data");
 
@@ -117,19 +133,23 @@ tStringTableBase* createEnumValueTable(long attributeID) {
     if (attributeID < INT32_MIN || attributeID > INT32_MAX) return nullptr;
     const std::size_t position = findEnumPosition(static_cast<int32_t>(attributeID));
     if (position == kNoPosition) return nullptr;
-    // Every table class has the size of its base; the class's own
-    // allocation function is the host allocator's.
-    void* block = tEnumTableClass<0>::operator new(sizeof(tEnumTableClass<0>));
+    // Every table class has the size of its base; the classes' allocation
+    // function is the host allocator's.
+    void* block = tCatalogueTable::operator new(sizeof(tCatalogueTable));
     if (block == nullptr) return nullptr;
     // The attribute's class by its position: a dense switch, one case per
-    // table class, each running that class's constructor in the block.
+    // table class, each constructing that class in the block.
+    tCatalogueTable* table = nullptr;
     switch (position) {
 #define VEXA_ENUM(id, type, rowList) \
     case kEnumTableIndex##id:        \
-        return new (block) tEnumTableClass<kEnumTableIndex##id>();
+        table = new (block) tEnumTableClass<kEnumTableIndex##id>(); \
+        break;
 #include "enumValueTables.def"
     }
-    return nullptr;  // not reached: every position has its case
+    // Every position has its case.
+    table->learnRows();
+    return table;
 }
 
 }  // namespace nZYNVEXA100
