@@ -89,7 +89,7 @@ const char* ZYNVEXAU_CALL GetVexaEnumTypeName(int32_t attributeID) {
     return position != kNoPosition ? typeNameAt(position) : nullptr;
 }
 
-const char* nZYNVEXA100::catalogueRowText(std::size_t pooledRow) { return kRowPool.rows[pooledRow].text; }
+const tStringTableEntry* const nZYNVEXA100::kCataloguePooledRows = kRowPool.rows.data();
 
 namespace nZYNVEXA100 {
 

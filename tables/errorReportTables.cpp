@@ -1,5 +1,7 @@
 #include <zynvexau/errorReportTables.h>
 
+#include "catalogueRowText.h"
+
 #include <cstddef>
 
 namespace nZYNVEXA100 {
@@ -57,5 +59,6 @@ const tStringTableEntry* tErrorPropertyLabelRows::rows() { return kErrorProperty
 const uint32_t tErrorPropertyLabelRows::count = sizeof kErrorPropertyLabels / sizeof kErrorPropertyLabels[0];
 const tStringTableEntry* tPropertyNameRows::rows() { return kPropertyNames; }
 const uint32_t tPropertyNameRows::count = sizeof kPropertyNames / sizeof kPropertyNames[0];
+const tStringTableEntry* const kPropertyNameRowData = kPropertyNames;
 
 }  // namespace nZYNVEXA100

@@ -80,23 +80,31 @@ using tPropertyKeys = tKeyIndexer<propertyKeys, 8, 11>;
 inline constexpr auto kPropertyByKey = tPropertyKeys::build();
 static_assert(kPropertyByKey.seed < catalogue::kSeedLimit, "the property key index found a layout; raise its slot bits");
 
-// Property name to its rows: 325 distinct names in 1024 slots.
-using tPropertyNames = tTextIndexer<propertyTexts, kDistinctPropertyNames, 7, 10>;
+// A row of table 2 is read by its position.
+constexpr std::size_t samePosition(std::size_t row) { return row; }
+
+// Property name to its rows: 325 distinct names in 512 slots.
+using tPropertyNames = tTextIndexer<propertyTexts, kDistinctPropertyNames, 7, 9, samePosition>;
 inline constexpr auto kPropertyByName = tPropertyNames::build();
 static_assert(kPropertyByName.seed < catalogue::kSeedLimit, "the property name index found a layout; raise its slot bits");
 
-// Value name to its rows: 433 distinct names in 1024 slots.
-using tValueNames = tTextIndexer<valueTexts, kDistinctValueNames, 7, 10>;
+// A value name row is read among the catalogue's pooled rows, where the
+// tables of equal contents share their rows.
+constexpr std::size_t pooledRowOf(std::size_t k) {
+    const catalogue::tRowPlace place = catalogue::kRowPlaces[k];
+    return static_cast<std::size_t>(kEnumTables[place.position].rows + place.row - catalogue::kRowPool.rows.data());
+}
+
+// Value name to its rows: 433 distinct names in 512 slots.
+using tValueNames = tTextIndexer<valueTexts, kDistinctValueNames, 8, 9, pooledRowOf>;
 inline constexpr auto kValueByName = tValueNames::build();
 static_assert(kValueByName.seed < catalogue::kSeedLimit, "the value name index found a layout; raise its slot bits");
 
-// The (attribute, value) of each value name row, and its place among the
-// catalogue's pooled rows, in the index's group order, so that the matches
-// of a name are read as one run.
+// The (attribute, value) of each value name row, in the index's group
+// order, so that the matches of a name are read as one run.
 struct tEnumKey {
     int32_t attributeID;
     int32_t value;
-    uint16_t pooledRow;
 };
 
 constexpr std::array<tEnumKey, kEnumRowTotal> enumKeysByName() {
@@ -104,8 +112,7 @@ constexpr std::array<tEnumKey, kEnumRowTotal> enumKeysByName() {
     for (std::size_t j = 0; j < kEnumRowTotal; ++j) {
         const catalogue::tRowPlace place = catalogue::kRowPlaces[kValueByName.member[j]];
         const tEnumTable& table = kEnumTables[place.position];
-        byName[j] = {table.attributeID, table.rows[place.row].key,
-                     static_cast<uint16_t>(table.rows + place.row - catalogue::kRowPool.rows.data())};
+        byName[j] = {table.attributeID, table.rows[place.row].key};
     }
     return byName;
 }
@@ -125,8 +132,9 @@ inline constexpr std::array<int32_t, catalogue::kTypedTableCount> kTypedAttribut
 static_assert(kPropertyNameTotal == 960 && kDistinctPropertyNames == 325, "960 property names, 325 distinct");
 static_assert(kEnumRowTotal == 890 && kDistinctValueNames == 433, "890 value name rows, 433 distinct names");
 static_assert(catalogue::kTypedTableCount == 94, "94 enum type names");
-static_assert(catalogue::kPooledRowCount < 65536, "pooled rows fit 16 bits");
-static_assert(sameText(propertyTexts()[0], "CZynVorda") && kPropertyByName.count(0) == 538,
+static_assert(catalogue::kPooledRowCount < reverse::kEmptySlot, "pooled rows fit 16 bits");
+static_assert(sameText(propertyTexts()[0], "CZynVorda") && kPropertyByName.slotOf("CZynVorda").count == 538 &&
+                  kPropertyByName.slotOf("CZynVorda").textRow == 0,
               "538 rows of the bare prefix, the first row among them");
 
 const tStringTableEntry* propertyRow(std::size_t position) { return tPropertyNameRows::rows() + position; }
@@ -184,29 +192,24 @@ const char* GetVexaEnumTypeAt(int32_t index, int32_t* attributeID) {
 
 int32_t GetVexaAttributesFromPropertyName(const char* name, int32_t* attributeIDs, int32_t capacity) {
     if (name == nullptr) return 0;
-    const uint16_t group = kPropertyByName.find(name, std::strlen(name), [](std::size_t j) {
-        return propertyRow(kPropertyByName.member[j])->text;
-    });
-    if (group == kNoGroup) return 0;
-    const std::size_t from = kPropertyByName.start[group];
-    const std::size_t count = kPropertyByName.count(group);
+    const tStringTableEntry* const rows = kPropertyNameRowData;
+    const reverse::tTextSlot* slot = kPropertyByName.find(name, [rows](std::size_t row) { return rows[row].text; });
+    if (slot == nullptr) return 0;
     if (attributeIDs != nullptr)
-        for (int32_t i = 0, n = written(capacity, count); i < n; ++i)
-            attributeIDs[i] = propertyRow(kPropertyByName.member[from + i])->key;
-    return static_cast<int32_t>(count);
+        for (int32_t i = 0, n = written(capacity, slot->count); i < n; ++i)
+            attributeIDs[i] = rows[kPropertyByName.member[slot->first + i]].key;
+    return slot->count;
 }
 
 int32_t GetVexaEnumValuesFromName(const char* name, int32_t* attributeIDs, int32_t* values, int32_t capacity) {
     if (name == nullptr) return 0;
-    const uint16_t group = kValueByName.find(name, std::strlen(name), [](std::size_t j) {
-        return catalogueRowText(kEnumKeyByName[j].pooledRow);
-    });
-    if (group == kNoGroup) return 0;
-    const std::size_t from = kValueByName.start[group];
-    const std::size_t count = kValueByName.count(group);
-    for (int32_t i = 0, n = written(capacity, count); i < n; ++i) {
-        if (attributeIDs != nullptr) attributeIDs[i] = kEnumKeyByName[from + i].attributeID;
-        if (values != nullptr) values[i] = kEnumKeyByName[from + i].value;
+    const tStringTableEntry* const rows = kCataloguePooledRows;
+    const reverse::tTextSlot* slot = kValueByName.find(name, [rows](std::size_t row) { return rows[row].text; });
+    if (slot == nullptr) return 0;
+    const tEnumKey* keys = kEnumKeyByName.data() + slot->first;
+    for (int32_t i = 0, n = written(capacity, slot->count); i < n; ++i) {
+        if (attributeIDs != nullptr) attributeIDs[i] = keys[i].attributeID;
+        if (values != nullptr) values[i] = keys[i].value;
     }
-    return static_cast<int32_t>(count);
+    return slot->count;
 }

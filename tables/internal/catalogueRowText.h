@@ -1,14 +1,17 @@
-// The text of one row of the stored catalogue, by its place among the pooled
-// rows: for readers in other translation units, which must not store the
-// texts again (a Windows DLL would then hold each twice).
+// Stored rows for readers in other translation units, which must not store
+// the texts again (a Windows DLL would then hold each twice): as data, so
+// that a reader reaches a row's text by loads alone, without a call.
 #ifndef ZYNVEXAU_CATALOGUEROWTEXT_H
 #define ZYNVEXAU_CATALOGUEROWTEXT_H
 
-#include <cstddef>
+#include <zynquelmu/tStringTableBase.h>
 
 namespace nZYNVEXA100 {
 
-const char* catalogueRowText(std::size_t pooledRow);
+// The catalogue's pooled rows, where tables of equal contents share theirs.
+extern const nZYNQUELM100::tStringTableEntry* const kCataloguePooledRows;
+// The rows of table 2, as tPropertyNameRows::rows() gives them.
+extern const nZYNQUELM100::tStringTableEntry* const kPropertyNameRowData;
 
 }  // namespace nZYNVEXA100
 

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstring>
 
+
 namespace nZYNVEXA100 {
 namespace reverse {
 
@@ -101,35 +102,43 @@ constexpr std::size_t distinctTexts(const std::array<const char*, N>& texts) {
     return groups;
 }
 
-inline constexpr uint16_t kNoGroup = 0xFFFF;
+inline constexpr uint16_t kEmptySlot = 0xFFFF;
 
+// A slot per distinct text: its rows are member[first] to
+// member[first + count - 1]. An empty slot's length is no text's.
 struct tTextSlot {
-    uint16_t length;
-    uint16_t group;  // kNoGroup: an empty slot
+    uint16_t length;   // kEmptySlot: an empty slot
+    uint16_t count;
+    uint16_t first;
+    uint16_t textRow;  // where the reader finds the text of member[first]
 };
 
 // N rows in K groups of equal text, the longest of which has Longest bytes.
-// A slot per distinct text, and the rows of each group.
 template <std::size_t N, std::size_t K, unsigned BucketBits, unsigned SlotBits, std::size_t Longest>
 struct tTextIndex : catalogue::tDisplacedIndex<BucketBits, SlotBits, tTextSlot> {
     static constexpr std::size_t kLongest = Longest;
     static constexpr std::size_t kWords = (Longest + 7) / 8;  // the 8-byte words that cover it
-    static_assert(N < kNoGroup, "row positions and groups fit 16 bits");
+    static_assert(N < kEmptySlot && Longest < kEmptySlot, "rows and lengths fit 16 bits");
 
-    // Group g's rows are member[start[g]] to member[start[g + 1] - 1].
-    std::array<uint16_t, K + 1> start{};
+    // The rows, grouped by text, each group in stored order.
     std::array<uint16_t, N> member{};
 
-    // The group of the `size` bytes at `name`, or kNoGroup. `textOf(j)` is
-    // the text of member[j]; it is called at most once, for the first member
-    // of the one group whose slot and length agree with the name.
+    // The slot of the name, or null. `textOf(textRow)` is the text of the
+    // slot's first row; it is called at most once, for the one slot whose
+    // length agrees with the name's.
     template <class tTextOf>
-    uint16_t find(const char* name, std::size_t size, tTextOf&& textOf) const {
+    const tTextSlot* find(const char* name, tTextOf&& textOf) const {
+        const std::size_t size = std::strlen(name);
+        if (size > kLongest) return nullptr;
         const tTextSlot& slot = this->at(hashText(name, size, this->seed, kWords));
-        if (slot.group == kNoGroup || slot.length != size) return kNoGroup;
-        return sameBytes(textOf(start[slot.group]), name, size, kLongest) ? slot.group : kNoGroup;
+        if (slot.length != size) return nullptr;
+        return sameBytes(textOf(slot.textRow), name, size, kLongest) ? &slot : nullptr;
     }
-    constexpr std::size_t count(uint16_t group) const { return start[group + 1u] - start[group]; }
+
+    // The slot of one of the index's own texts, in constant evaluation.
+    constexpr const tTextSlot& slotOf(const char* text) const {
+        return this->at(hashText(text, length(text), this->seed, kWords));
+    }
 };
 
 // Where each distinct text first appears, in order of first appearance.
@@ -154,28 +163,31 @@ constexpr std::size_t longestText(const std::array<const char*, N>& texts) {
 }
 
 // The index of the texts that `Texts()` gives, in K groups: the seed search
-// is the one every index of the catalogue uses.
-template <auto Texts, std::size_t K, unsigned BucketBits, unsigned SlotBits>
+// is the one every index of the catalogue uses. `TextRowOf(i)` is where the
+// reader finds the text of row i.
+template <auto Texts, std::size_t K, unsigned BucketBits, unsigned SlotBits, auto TextRowOf>
 struct tTextIndexer {
     static constexpr auto kTexts = Texts();
     static constexpr std::size_t N = kTexts.size();
     static constexpr std::array<std::size_t, K> kFirsts = firstOfEachText<K>(kTexts);
     static constexpr std::size_t kLongest = longestText(kTexts);
     using tIndex = tTextIndex<N, K, BucketBits, SlotBits, kLongest>;
-    static constexpr std::size_t kWords = tIndex::kWords;
 
     static constexpr std::array<uint32_t, K> hashes(uint32_t seed) {
         std::array<uint32_t, K> hashes{};
         for (std::size_t g = 0; g < K; ++g)
-            hashes[g] = hashText(kTexts[kFirsts[g]], length(kTexts[kFirsts[g]]), seed, kWords);
+            hashes[g] = hashText(kTexts[kFirsts[g]], length(kTexts[kFirsts[g]]), seed, tIndex::kWords);
         return hashes;
     }
+    // The group is kept in `first` until the rows are grouped.
     static constexpr tTextSlot slotOfGroup(std::size_t g, uint32_t) {
-        return {static_cast<uint16_t>(length(kTexts[kFirsts[g]])), static_cast<uint16_t>(g)};
+        return {static_cast<uint16_t>(length(kTexts[kFirsts[g]])), 0, static_cast<uint16_t>(g), 0};
     }
 
     static constexpr tIndex build() {
         tIndex index{};
+        static_cast<catalogue::tDisplacedIndex<BucketBits, SlotBits, tTextSlot>&>(index) =
+            catalogue::buildIndex<BucketBits, SlotBits>(hashes, tTextSlot{kEmptySlot, 0, 0, 0}, slotOfGroup);
         // Each row's group, then the rows grouped by a counting sort, which
         // keeps the stored order within a group.
         std::array<uint16_t, N> groupOf{};
@@ -184,14 +196,18 @@ struct tTextIndexer {
             while (!sameText(kTexts[kFirsts[g]], kTexts[i])) ++g;
             groupOf[i] = static_cast<uint16_t>(g);
         }
-        for (std::size_t i = 0; i < N; ++i) ++index.start[groupOf[i] + 1u];
-        for (std::size_t g = 0; g < K; ++g) index.start[g + 1] += index.start[g];
+        std::array<uint16_t, K + 1> start{};
+        for (std::size_t i = 0; i < N; ++i) ++start[groupOf[i] + 1u];
+        for (std::size_t g = 0; g < K; ++g) start[g + 1] += start[g];
         std::array<uint16_t, K> filled{};
         for (std::size_t i = 0; i < N; ++i)
-            index.member[index.start[groupOf[i]] + filled[groupOf[i]]++] = static_cast<uint16_t>(i);
-
-        static_cast<catalogue::tDisplacedIndex<BucketBits, SlotBits, tTextSlot>&>(index) =
-            catalogue::buildIndex<BucketBits, SlotBits>(hashes, tTextSlot{0, kNoGroup}, slotOfGroup);
+            index.member[start[groupOf[i]] + filled[groupOf[i]]++] = static_cast<uint16_t>(i);
+        for (tTextSlot& slot : index.slots) {
+            if (slot.length == kEmptySlot) continue;
+            const std::size_t g = slot.first;
+            slot = {slot.length, static_cast<uint16_t>(start[g + 1] - start[g]), start[g],
+                    static_cast<uint16_t>(TextRowOf(index.member[start[g]]))};
+        }
         return index;
     }
 };

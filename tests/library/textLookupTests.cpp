@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstdint>
@@ -24,6 +25,8 @@
 #include <windows.h>
 #else
 #include <dlfcn.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -216,6 +219,91 @@ TEST(ReverseLookups, NamesThatMatchNothing) {
     EXPECT_EQ(std::vector<int32_t>{6271}, attributesNamed(copy.c_str()));
     copy[0] = 'c';
     EXPECT_EQ(0, GetVexaAttributesFromPropertyName(copy.c_str(), nullptr, 0));
+}
+
+// Two pages, the second unreadable: a name written to end at the end of the
+// first shows a lookup that reads past the name's page.
+class tGuardedPage {
+public:
+    tGuardedPage() {
+#if defined(_WIN32)
+        SYSTEM_INFO info;
+        GetSystemInfo(&info);
+        size_ = info.dwPageSize;
+        base_ = static_cast<char*>(VirtualAlloc(nullptr, 2 * size_, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+        DWORD old = 0;
+        guarded_ = base_ != nullptr && VirtualProtect(base_ + size_, size_, PAGE_NOACCESS, &old);
+#else
+        size_ = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+        void* pages = mmap(nullptr, 2 * size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        base_ = pages == MAP_FAILED ? nullptr : static_cast<char*>(pages);
+        guarded_ = base_ != nullptr && mprotect(base_ + size_, size_, PROT_NONE) == 0;
+#endif
+    }
+    ~tGuardedPage() {
+#if defined(_WIN32)
+        if (base_ != nullptr) VirtualFree(base_, 0, MEM_RELEASE);
+#else
+        if (base_ != nullptr) munmap(base_, 2 * size_);
+#endif
+    }
+    bool guarded() const { return guarded_; }
+    // `text` copied so that its terminator lies `before` bytes before the end
+    // of the readable page, the bytes before it filled with `fill`.
+    const char* place(const std::string& text, size_t before, char fill) {
+        std::fill(base_, base_ + size_, fill);
+        char* at = base_ + size_ - 1 - before - text.size();
+        std::copy(text.begin(), text.end(), at);
+        at[text.size()] = '\0';
+        return at;
+    }
+
+private:
+    size_t size_ = 0;
+    char* base_ = nullptr;
+    bool guarded_ = false;
+};
+
+// Every name, a name one byte shorter, and a name with one byte changed
+// where a lookup might not look (each byte in turn for the longer names),
+// wherever they lie: at the end of a page followed by an unreadable one, a
+// few bytes and a block or more before it, at many alignments, with other
+// bytes after the terminator. Each must give the scan's answer.
+TEST(ReverseLookups, NamesWhereverTheyLie) {
+    tGuardedPage page;
+    ASSERT_TRUE(page.guarded());
+    const auto properties = scannedPropertyNames();
+    const auto values = scannedValueNames();
+    std::vector<std::string> names;
+    for (const auto& entry : properties) names.push_back(entry.first);
+    for (const auto& entry : values) names.push_back(entry.first);
+    std::vector<std::string> keys = names;
+    for (const std::string& name : names) {
+        if (name.empty()) continue;
+        keys.push_back(name.substr(0, name.size() - 1));
+        const size_t step = name.size() > 16 ? 1 : std::max<size_t>(1, name.size() - 1);
+        for (size_t i = 0; i < name.size(); i += step) {
+            std::string changed = name;
+            changed[i] = static_cast<char>(changed[i] ^ 0x20);
+            keys.push_back(changed);
+        }
+    }
+    const size_t befores[] = {0, 1, 2, 7, 15, 16, 17, 31, 47, 62, 63, 64, 65, 80, 100, 129};
+    const char fills[] = {'s', '\xff'};
+    for (const std::string& key : keys) {
+        const auto property = properties.find(key);
+        const std::vector<int32_t> expectedIDs = property == properties.end() ? std::vector<int32_t>{} : property->second;
+        const auto value = values.find(key);
+        const std::vector<std::pair<int32_t, int32_t>> expectedValues =
+            value == values.end() ? std::vector<std::pair<int32_t, int32_t>>{} : value->second;
+        for (size_t before : befores) {
+            for (char fill : fills) {
+                const char* at = page.place(key, before, fill);
+                EXPECT_EQ(expectedIDs, attributesNamed(at)) << key << " " << before;
+                EXPECT_EQ(expectedValues, valuesNamed(at)) << key << " " << before;
+            }
+        }
+    }
 }
 
 TEST(ReverseLookups, WriteNoMoreThanTheCapacity) {
