@@ -85,8 +85,11 @@ const char* ZYNVEXAU_CALL GetVexaEnumValueAt(int32_t attributeID, int32_t index,
 }
 
 const char* ZYNVEXAU_CALL GetVexaEnumTypeName(int32_t attributeID) {
-    const std::size_t position = findEnumPosition(attributeID);
-    return position != kNoPosition ? typeNameAt(position) : nullptr;
+    // Both the record and the name are read before the attribute is known
+    // to match: a slot always holds some position.
+    const std::size_t position = enumPositionSlot(attributeID);
+    const char* name = typeNameAt(position);
+    return kTableRecords[position].attributeID == attributeID ? name : nullptr;
 }
 
 const tStringTableEntry* const nZYNVEXA100::kCataloguePooledRows = kRowPool.rows.data();

@@ -133,10 +133,16 @@ constexpr const tEnumTable* findEnumTable(int32_t attributeID) {
 
 inline constexpr std::size_t kNoPosition = ~std::size_t(0);
 
+// The catalogue position that the slot of `attributeID` holds: that
+// attribute's, or for any other ID some position whose attribute differs.
+constexpr std::size_t enumPositionSlot(int32_t attributeID) {
+    return kAttributeIndex.at(attributeHash(attributeID, kAttributeIndex.seed));
+}
+
 // The catalogue position of one attribute; kNoPosition for any other ID.
 constexpr std::size_t findEnumPosition(int32_t attributeID) {
-    const std::size_t position = kAttributeIndex.at(attributeHash(attributeID, kAttributeIndex.seed));
-    return kAttributeByPosition[position] == attributeID ? position : kNoPosition;
+    const std::size_t position = enumPositionSlot(attributeID);
+    return kTableRecords[position].attributeID == attributeID ? position : kNoPosition;
 }
 
 // Whether the row that `slot` names has these keys.

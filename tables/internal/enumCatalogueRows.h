@@ -211,16 +211,19 @@ constexpr std::array<char, kTypeNameBytes> poolTypeNames() {
 inline constexpr std::array<char, kTypeNameBytes> kTypeNamePool = poolTypeNames();
 
 // A catalogue entry as the lookups read it at run time: places instead of
-// pointers, 6 bytes instead of 16 and no load-time relocation. The
-// attribute ID is kAttributeByPosition's (enumCatalogueIndexes.h).
+// pointers, 8 bytes instead of 16 and no load-time relocation. The
+// attribute ID sits beside the type name's place, so that a lookup by
+// attribute reads one record; the first rows, which only the listing reads,
+// are apart (kFirstRows).
 inline constexpr uint16_t kNoTypeName = 0xFFFF;
 
 struct tTableRecord {
+    int32_t attributeID;
     uint16_t typeName;  // place in kTypeNamePool; kNoTypeName: none
-    uint16_t firstRow;  // place in kRowPool
     uint16_t count;
 };
 
+static_assert(sizeof(tTableRecord) == 8, "a record is two words");
 static_assert(kTypeNameBytes < kNoTypeName && kPooledRowCount <= 0xFFFF, "places fit 16 bits");
 
 constexpr std::array<tTableRecord, kEnumTableCount> tableRecords() {
@@ -228,8 +231,8 @@ constexpr std::array<tTableRecord, kEnumTableCount> tableRecords() {
     std::size_t name = 0;
     for (std::size_t i = 0; i < kEnumTableCount; ++i) {
         const tEnumTable& table = kEnumTables[i];
-        records[i] = {table.typeName != nullptr ? static_cast<uint16_t>(name) : kNoTypeName,
-                      static_cast<uint16_t>(kRowLayout.offset[i]), static_cast<uint16_t>(table.count)};
+        records[i] = {table.attributeID, table.typeName != nullptr ? static_cast<uint16_t>(name) : kNoTypeName,
+                      static_cast<uint16_t>(table.count)};
         if (table.typeName != nullptr) name += textLength(table.typeName) + 1;
     }
     return records;
@@ -237,26 +240,41 @@ constexpr std::array<tTableRecord, kEnumTableCount> tableRecords() {
 
 inline constexpr std::array<tTableRecord, kEnumTableCount> kTableRecords = tableRecords();
 
+// Each table's first row in kRowPool.
+constexpr std::array<uint16_t, kEnumTableCount> firstRows() {
+    std::array<uint16_t, kEnumTableCount> first{};
+    for (std::size_t i = 0; i < kEnumTableCount; ++i) first[i] = static_cast<uint16_t>(kRowLayout.offset[i]);
+    return first;
+}
+
+inline constexpr std::array<uint16_t, kEnumTableCount> kFirstRows = firstRows();
+
 constexpr bool recordsMatchTables() {
     for (std::size_t i = 0; i < kEnumTableCount; ++i) {
         const tTableRecord& record = kTableRecords[i];
         const tEnumTable& table = kEnumTables[i];
-        if (kRowPool.rows.data() + record.firstRow != table.rows || record.count != table.count) return false;
+        if (record.attributeID != table.attributeID || record.count != table.count) return false;
+        if (kRowPool.rows.data() + kFirstRows[i] != table.rows) return false;
         if ((record.typeName == kNoTypeName) != (table.typeName == nullptr)) return false;
         if (table.typeName != nullptr && !textEqual(kTypeNamePool.data() + record.typeName, table.typeName)) return false;
     }
     return true;
 }
-static_assert(recordsMatchTables(), "each record names its table's rows and type name");
+static_assert(recordsMatchTables(), "each record names its table's attribute, rows and type name");
 
-// The type name of the table at `position`, or null.
-constexpr const char* typeNameAt(std::size_t position) {
+// The type name of the table at `position`, or null: chosen by a mask, not
+// a branch, so that a lookup that has the record waits for nothing more.
+inline const char* typeNameAt(std::size_t position) {
     const uint16_t at = kTableRecords[position].typeName;
-    return at == kNoTypeName ? nullptr : kTypeNamePool.data() + at;
+    const std::uintptr_t keep = std::uintptr_t(0) - static_cast<std::uintptr_t>(at != kNoTypeName);
+    return reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(kTypeNamePool.data() + at) & keep);
 }
 
+// The type name of a table that has one: the type-name index's candidates.
+inline const char* typedNameAt(std::size_t position) { return kTypeNamePool.data() + kTableRecords[position].typeName; }
+
 constexpr const tStringTableEntry* rowsAt(std::size_t position) {
-    return kRowPool.rows.data() + kTableRecords[position].firstRow;
+    return kRowPool.rows.data() + kFirstRows[position];
 }
 
 constexpr std::size_t totalRowCount() {

@@ -7,7 +7,6 @@
 #define ZYNVEXAU_ENUMTYPENAMEINDEX_H
 
 #include "displacedHash.h"
-#include "enumCatalogueIndexes.h"
 #include "enumCatalogueRows.h"
 
 #include <array>
@@ -121,7 +120,7 @@ inline int32_t probeTypeName(const char* name, std::size_t length, tEqual&& equa
     // Empty slots hold hash and length 0; the empty text is turned away by
     // their table.
     if (((slot.hash ^ hash) | (slot.length ^ length)) != 0 || slot.table == kNoTable) return 0;
-    return equal(typeNameAt(slot.table), name, length) ? kAttributeByPosition[slot.table] : 0;
+    return equal(typedNameAt(slot.table), name, length) ? kTableRecords[slot.table].attributeID : 0;
 }
 
 }  // namespace catalogue
