@@ -75,8 +75,9 @@ constexpr std::size_t kPropertyNameTotal = propertyTexts().size();
 constexpr std::size_t kDistinctPropertyNames = distinctTexts(propertyTexts());
 constexpr std::size_t kDistinctValueNames = distinctTexts(valueTexts());
 
-// Attribute ID to table 2 row: 960 keys in 2048 slots.
-using tPropertyKeys = tKeyIndexer<propertyKeys, 8, 11>;
+// Attribute ID to table 2 row: 960 keys in 1024 slots (fill 0.94); 512
+// buckets, about 2 keys each, so that the layout is found while compiling.
+using tPropertyKeys = tKeyIndexer<propertyKeys, 9, 10>;
 inline constexpr auto kPropertyByKey = tPropertyKeys::build();
 static_assert(kPropertyByKey.seed < catalogue::kSeedLimit, "the property key index found a layout; raise its slot bits");
 
@@ -87,6 +88,8 @@ constexpr std::size_t samePosition(std::size_t row) { return row; }
 using tPropertyNames = tTextIndexer<propertyTexts, kDistinctPropertyNames, 7, 9, samePosition>;
 inline constexpr auto kPropertyByName = tPropertyNames::build();
 static_assert(kPropertyByName.seed < catalogue::kSeedLimit, "the property name index found a layout; raise its slot bits");
+// The rows of each property name, as its slot's first and count place them.
+inline constexpr std::array<uint16_t, kPropertyNameTotal> kPropertyMembers = tPropertyNames::members();
 
 // A value name row is read among the catalogue's pooled rows, where the
 // tables of equal contents share their rows.
@@ -101,18 +104,30 @@ inline constexpr auto kValueByName = tValueNames::build();
 static_assert(kValueByName.seed < catalogue::kSeedLimit, "the value name index found a layout; raise its slot bits");
 
 // The (attribute, value) of each value name row, in the index's group
-// order, so that the matches of a name are read as one run.
+// order, so that the matches of a name are read as one run; both fit 16
+// bits, so a row takes 4 bytes.
 struct tEnumKey {
-    int32_t attributeID;
-    int32_t value;
+    uint16_t attributeID;
+    uint16_t value;
 };
 
+constexpr bool keysFit16Bits() {
+    for (const tEnumTable& table : kEnumTables) {
+        if (table.attributeID < 0 || table.attributeID > 0xFFFF) return false;
+        for (uint32_t r = 0; r < table.count; ++r)
+            if (table.rows[r].key < 0 || table.rows[r].key > 0xFFFF) return false;
+    }
+    return true;
+}
+static_assert(keysFit16Bits(), "attribute IDs and values fit 16 bits");
+
 constexpr std::array<tEnumKey, kEnumRowTotal> enumKeysByName() {
+    constexpr std::array<uint16_t, kEnumRowTotal> members = tValueNames::members();
     std::array<tEnumKey, kEnumRowTotal> byName{};
     for (std::size_t j = 0; j < kEnumRowTotal; ++j) {
-        const catalogue::tRowPlace place = catalogue::kRowPlaces[kValueByName.member[j]];
+        const catalogue::tRowPlace place = catalogue::kRowPlaces[members[j]];
         const tEnumTable& table = kEnumTables[place.position];
-        byName[j] = {table.attributeID, table.rows[place.row].key};
+        byName[j] = {static_cast<uint16_t>(table.attributeID), static_cast<uint16_t>(table.rows[place.row].key)};
     }
     return byName;
 }
@@ -197,7 +212,7 @@ int32_t GetVexaAttributesFromPropertyName(const char* name, int32_t* attributeID
     if (slot == nullptr) return 0;
     if (attributeIDs != nullptr)
         for (int32_t i = 0, n = written(capacity, slot->count); i < n; ++i)
-            attributeIDs[i] = rows[kPropertyByName.member[slot->first + i]].key;
+            attributeIDs[i] = rows[kPropertyMembers[slot->first + i]].key;
     return slot->count;
 }
 

@@ -104,13 +104,13 @@ constexpr std::size_t distinctTexts(const std::array<const char*, N>& texts) {
 
 inline constexpr uint16_t kEmptySlot = 0xFFFF;
 
-// A slot per distinct text: its rows are member[first] to
-// member[first + count - 1]. An empty slot's length is no text's.
+// A slot per distinct text: its rows are the indexer's members()[first] to
+// members()[first + count - 1]. An empty slot's length is no text's.
 struct tTextSlot {
     uint16_t length;   // kEmptySlot: an empty slot
     uint16_t count;
     uint16_t first;
-    uint16_t textRow;  // where the reader finds the text of member[first]
+    uint16_t textRow;  // where the reader finds the text of members()[first]
 };
 
 // N rows in K groups of equal text, the longest of which has Longest bytes.
@@ -119,9 +119,6 @@ struct tTextIndex : catalogue::tDisplacedIndex<BucketBits, SlotBits, tTextSlot> 
     static constexpr std::size_t kLongest = Longest;
     static constexpr std::size_t kWords = (Longest + 7) / 8;  // the 8-byte words that cover it
     static_assert(N < kEmptySlot && Longest < kEmptySlot, "rows and lengths fit 16 bits");
-
-    // The rows, grouped by text, each group in stored order.
-    std::array<uint16_t, N> member{};
 
     // The slot of the name, or null. `textOf(textRow)` is the text of the
     // slot's first row; it is called at most once, for the one slot whose
@@ -184,29 +181,42 @@ struct tTextIndexer {
         return {static_cast<uint16_t>(length(kTexts[kFirsts[g]])), 0, static_cast<uint16_t>(g), 0};
     }
 
-    static constexpr tIndex build() {
-        tIndex index{};
-        static_cast<catalogue::tDisplacedIndex<BucketBits, SlotBits, tTextSlot>&>(index) =
-            catalogue::buildIndex<BucketBits, SlotBits>(hashes, tTextSlot{kEmptySlot, 0, 0, 0}, slotOfGroup);
-        // Each row's group, then the rows grouped by a counting sort, which
-        // keeps the stored order within a group.
+    // The rows grouped by text, each group in stored order (a counting
+    // sort), and where each group starts. Not part of the index: a reader
+    // that needs the rows at run time stores members() itself.
+    struct tGrouping {
+        std::array<uint16_t, N> member{};
+        std::array<uint16_t, K + 1> start{};
+    };
+
+    static constexpr tGrouping grouping() {
+        tGrouping grouped{};
         std::array<uint16_t, N> groupOf{};
         for (std::size_t i = 0; i < N; ++i) {
             std::size_t g = 0;
             while (!sameText(kTexts[kFirsts[g]], kTexts[i])) ++g;
             groupOf[i] = static_cast<uint16_t>(g);
         }
-        std::array<uint16_t, K + 1> start{};
-        for (std::size_t i = 0; i < N; ++i) ++start[groupOf[i] + 1u];
-        for (std::size_t g = 0; g < K; ++g) start[g + 1] += start[g];
+        for (std::size_t i = 0; i < N; ++i) ++grouped.start[groupOf[i] + 1u];
+        for (std::size_t g = 0; g < K; ++g) grouped.start[g + 1] += grouped.start[g];
         std::array<uint16_t, K> filled{};
         for (std::size_t i = 0; i < N; ++i)
-            index.member[start[groupOf[i]] + filled[groupOf[i]]++] = static_cast<uint16_t>(i);
+            grouped.member[grouped.start[groupOf[i]] + filled[groupOf[i]]++] = static_cast<uint16_t>(i);
+        return grouped;
+    }
+
+    static constexpr std::array<uint16_t, N> members() { return grouping().member; }
+
+    static constexpr tIndex build() {
+        tIndex index{};
+        static_cast<catalogue::tDisplacedIndex<BucketBits, SlotBits, tTextSlot>&>(index) =
+            catalogue::buildIndex<BucketBits, SlotBits>(hashes, tTextSlot{kEmptySlot, 0, 0, 0}, slotOfGroup);
+        const tGrouping grouped = grouping();
         for (tTextSlot& slot : index.slots) {
             if (slot.length == kEmptySlot) continue;
             const std::size_t g = slot.first;
-            slot = {slot.length, static_cast<uint16_t>(start[g + 1] - start[g]), start[g],
-                    static_cast<uint16_t>(TextRowOf(index.member[start[g]]))};
+            slot = {slot.length, static_cast<uint16_t>(grouped.start[g + 1] - grouped.start[g]), grouped.start[g],
+                    static_cast<uint16_t>(TextRowOf(grouped.member[grouped.start[g]]))};
         }
         return index;
     }
