@@ -19,23 +19,29 @@ namespace {
 
 constexpr std::size_t kAlignment = alignof(::max_align_t) < 16 ? 16 : alignof(::max_align_t);
 
+#if defined(_WIN32)
+// The 32-bit runtime's malloc aligns to 8 only: ask for the alignment.
 void* rawAllocate(std::size_t size) {
     // A size so near the top that rounding it up would wrap to a small block.
     if (size > static_cast<std::size_t>(-1) - (kAlignment - 1)) return nullptr;
-#if defined(_WIN32)
     return _aligned_malloc(size, kAlignment);
-#else
-    return std::aligned_alloc(kAlignment, (size + kAlignment - 1) / kAlignment * kAlignment);
-#endif
 }
 
-void rawFree(void* block) {
-#if defined(_WIN32)
-    _aligned_free(block);
+void rawFree(void* block) { _aligned_free(block); }
 #else
-    std::free(block);
-#endif
+// malloc aligns every block for any object of fundamental alignment, which
+// here is already kAlignment; the aligned entry point would only add a call
+// and a rounding on every allocation.
+static_assert(alignof(::max_align_t) >= kAlignment, "malloc's blocks are aligned as promised");
+
+void* rawAllocate(std::size_t size) {
+    // The same bound as where the size is rounded up: no block that large.
+    if (size > static_cast<std::size_t>(-1) - (kAlignment - 1)) return nullptr;
+    return std::malloc(size);
 }
+
+void rawFree(void* block) { std::free(block); }
+#endif
 
 }  // namespace
 

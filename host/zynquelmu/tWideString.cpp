@@ -4,12 +4,55 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace nZYNQUELM100 {
+
+namespace {
+#if defined(__SSE2__)
+// Widens the 8 bytes at `from` into the 8 code units at `to`.
+inline void widenEight(tCodeUnit* to, const char* from) {
+    __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_unpacklo_epi8(bytes, _mm_setzero_si128()));
+}
+
+// Widens the 16 bytes at `from` into the 16 code units at `to`.
+inline void widenSixteen(tCodeUnit* to, const char* from) {
+    __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_unpacklo_epi8(bytes, _mm_setzero_si128()));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 8), _mm_unpackhi_epi8(bytes, _mm_setzero_si128()));
+}
+#endif
+
+// Widens `length` bytes into `to`, which does not overlap them. A loop of
+// one byte a step ends at a length that differs from one text to the next,
+// and so mispredicts its exit: with SSE2 a text of 8 bytes or more is
+// widened in blocks instead, the last block ending at the text's end and
+// overlapping the one before, so that no load or store leaves either text.
+inline void widen(tCodeUnit* to, const char* from, size_t length) {
+#if defined(__SSE2__)
+    if (length >= 16) {
+        for (size_t at = 0; at + 16 < length; at += 16) widenSixteen(to + at, from + at);
+        widenSixteen(to + length - 16, from + length - 16);
+        return;
+    }
+    if (length >= 8) {
+        widenEight(to, from);
+        widenEight(to + length - 8, from + length - 8);
+        return;
+    }
+#endif
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(from);
+    for (size_t i = 0; i < length; ++i) to[i] = bytes[i];
+}
+}  // namespace
 
 tWideString::tWideString() : _buffer(nullptr), _length(0), _capacity(0), _allocationFailed(false) {}
 
 tWideString::tWideString(const char* ascii) : tWideString() {
-    if (ascii != nullptr) appendAscii(ascii);
+    if (ascii != nullptr) appendAscii(ascii, std::strlen(ascii));
 }
 
 tWideString::tWideString(const tWideString& other) : tWideString() {
@@ -86,16 +129,23 @@ tWideString& tWideString::append(const tWideString& other) {
         tWideString copy(other);
         return append(copy);
     }
-    return append(other._buffer, other._buffer + other._length);
+    // Another string's units cannot lie in this one's buffer: copied, not moved.
+    size_t count = other._length;
+    if (count == 0 || !reserveFor(count)) return *this;
+    std::memcpy(_buffer + _length, other._buffer, count * sizeof(tCodeUnit));
+    _length += count;
+    _buffer[_length] = 0;
+    return *this;
 }
 
 tWideString& tWideString::appendAscii(const char* text) { return appendAscii(text, std::strlen(text)); }
 
 tWideString& tWideString::appendAscii(const char* text, size_t length) {
     if (length == 0 || !reserveFor(length)) return *this;
-    for (size_t i = 0; i < length; ++i) _buffer[_length + i] = static_cast<unsigned char>(text[i]);
+    tCodeUnit* to = _buffer + _length;
+    widen(to, text, length);
+    to[length] = 0;
     _length += length;
-    _buffer[_length] = 0;
     return *this;
 }
 

@@ -52,6 +52,31 @@ TEST_F(WideString, GrowsAcrossManyAppends) {
     EXPECT_EQ(narrow(text), expected);
 }
 
+// Every length across the block sizes the widening uses, after nothing and
+// after a few units, with bytes above 0x7F that must widen without sign.
+TEST_F(WideString, WidensEveryByteOfEveryLength) {
+    std::string bytes;
+    for (int i = 0; i < 50; ++i) bytes += static_cast<char>(i % 3 == 0 ? 0x80 + i * 2 : 'a' + i % 26);
+    for (size_t prefix : {0u, 3u}) {
+        for (size_t length = 0; length <= bytes.size(); ++length) {
+            SCOPED_TRACE(testing::Message() << "prefix " << prefix << ", length " << length);
+            std::string text = bytes.substr(0, length);
+            tWideString wide(std::string(prefix, '#').c_str());
+            wide.appendAscii(text.c_str(), length);
+            tWideString built(text.c_str());
+            ASSERT_EQ(wide.length(), prefix + length);
+            ASSERT_EQ(built.length(), length);
+            for (size_t i = 0; i < length; ++i) {
+                tCodeUnit expected = static_cast<unsigned char>(text[i]);
+                ASSERT_EQ(wide[prefix + i], expected) << "at " << i;
+                ASSERT_EQ(built[i], expected) << "at " << i;
+            }
+            for (size_t i = 0; i < prefix; ++i) ASSERT_EQ(wide[i], '#');
+            if (length + prefix > 0) EXPECT_EQ(wide.data()[prefix + length], 0);
+        }
+    }
+}
+
 TEST_F(WideString, FailedAppendLeavesTextAndSetsMark) {
     tWideString text("kept");
     plixTesting::failAllocationAfter(1);
