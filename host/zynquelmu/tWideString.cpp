@@ -98,8 +98,12 @@ bool tWideString::reserveFor(size_t extra) {
     if (extra > kMaximumLength - _length) _ssHalt();
     size_t needed = _length + extra;
     if (needed <= _capacity) return true;
-    size_t capacity = _capacity < 16 ? 16 : _capacity;
-    while (capacity < needed) capacity = capacity > kMaximumLength / 2 ? kMaximumLength : capacity * 2;
+    // Doubled, so that a string grown by many appends is copied a bounded
+    // number of times; but at least what is needed (without a loop to get
+    // there), and 16 units at the least.
+    size_t capacity = _capacity > kMaximumLength / 2 ? kMaximumLength : _capacity * 2;
+    if (capacity < needed) capacity = needed;
+    if (capacity < 16) capacity = 16;
     size_t bytes = (capacity + 1) * sizeof(tCodeUnit);
     if (bytes > 0xFFFFFFFFu) return false;  // beyond what one block can hold here
     tCodeUnit* buffer = static_cast<tCodeUnit*>(_memNewUsingCRT(static_cast<unsigned long>(bytes), 0, nullptr));
@@ -109,7 +113,7 @@ bool tWideString::reserveFor(size_t extra) {
     }
     if (_length != 0) std::memcpy(buffer, _buffer, _length * sizeof(tCodeUnit));
     buffer[_length] = 0;
-    _memDelete(_buffer);
+    if (_buffer != nullptr) _memDelete(_buffer);
     _buffer = buffer;
     _capacity = capacity;
     return true;
