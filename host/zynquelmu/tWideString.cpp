@@ -2,6 +2,7 @@
 #include <ZYNPLIXU/debugOutput.h>
 #include <ZYNPLIXU/memory.h>
 
+#include <cstdint>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -121,7 +122,15 @@ bool tWideString::reserveFor(size_t extra) {
 
 tWideString& tWideString::append(const tCodeUnit* begin, const tCodeUnit* end) {
     size_t count = static_cast<size_t>(end - begin);
-    if (count == 0 || !reserveFor(count)) return *this;
+    if (count == 0) return *this;
+    // A range of this string's own units moves with the buffer when it
+    // grows: kept as an offset, so that it is not read from the freed one.
+    std::uintptr_t at = reinterpret_cast<std::uintptr_t>(begin);
+    std::uintptr_t own = reinterpret_cast<std::uintptr_t>(_buffer);
+    bool inside = _buffer != nullptr && at >= own && at < own + _length * sizeof(tCodeUnit);
+    size_t offset = inside ? static_cast<size_t>(begin - _buffer) : 0;
+    if (!reserveFor(count)) return *this;
+    if (inside) begin = _buffer + offset;
     std::memmove(_buffer + _length, begin, count * sizeof(tCodeUnit));
     _length += count;
     _buffer[_length] = 0;

@@ -42,6 +42,15 @@ TEST_F(WideString, AppendsAfterWhatItHolds) {
     EXPECT_FALSE(copy.hasAllocationFailed());
 }
 
+// A range of the string's own units, appended when the buffer must grow:
+// read from the grown buffer, not the one given back.
+TEST_F(WideString, AppendsARangeOfItsOwnUnits) {
+    tWideString text("abcdefghijklmnop");  // full: the next append grows it
+    for (int round = 0; round < 4; ++round) text.append(text.data() + 1, text.data() + 4);
+    EXPECT_EQ(narrow(text), "abcdefghijklmnopbcdbcdbcdbcd");
+    EXPECT_FALSE(text.hasAllocationFailed());
+}
+
 TEST_F(WideString, GrowsAcrossManyAppends) {
     tWideString text;
     std::string expected;
