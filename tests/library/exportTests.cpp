@@ -7,6 +7,8 @@
 
 #include "testing/plixTesting.h"
 
+#include "guardedPage.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,8 +28,6 @@
 #include <windows.h>
 #else
 #include <dlfcn.h>
-#include <sys/mman.h>
-#include <unistd.h>
 #endif
 
 namespace {
@@ -229,49 +229,7 @@ TEST(GetVexaAttributeIDFromEnumType, EveryTypeNameMapsBackAndNoVariantDoes) {
 
 // Two pages, the second unreadable: a text that ends at the first page's
 // last byte has nothing readable after it.
-class tGuardedPage {
-public:
-    tGuardedPage() {
-#if defined(_WIN32)
-        SYSTEM_INFO info;
-        GetSystemInfo(&info);
-        _size = info.dwPageSize;
-        void* pages = VirtualAlloc(nullptr, 2 * _size, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
-        DWORD previous = 0;
-        if (pages != nullptr && VirtualProtect(static_cast<char*>(pages) + _size, _size, PAGE_NOACCESS, &previous))
-            _pages = static_cast<char*>(pages);
-#else
-        _size = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-        void* pages = mmap(nullptr, 2 * _size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (pages != MAP_FAILED && mprotect(static_cast<char*>(pages) + _size, _size, PROT_NONE) == 0)
-            _pages = static_cast<char*>(pages);
-#endif
-    }
-    ~tGuardedPage() {
-#if defined(_WIN32)
-        if (_pages != nullptr) VirtualFree(_pages, 0, MEM_RELEASE);
-#else
-        if (_pages != nullptr) munmap(_pages, 2 * _size);
-#endif
-    }
-    tGuardedPage(const tGuardedPage&) = delete;
-    tGuardedPage& operator=(const tGuardedPage&) = delete;
 
-    bool ready() const { return _pages != nullptr; }
-    // The readable page, filled with `fill`, with `text` and its terminator
-    // placed to end `gap` bytes before the unreadable page.
-    const char* place(const std::string& text, std::size_t gap, char fill) {
-        std::fill(_pages, _pages + _size, fill);
-        char* at = _pages + _size - gap - text.size() - 1;
-        std::copy(text.begin(), text.end(), at);
-        at[text.size()] = '\0';
-        return at;
-    }
-
-private:
-    char* _pages = nullptr;
-    std::size_t _size = 0;
-};
 
 // The lookup may read a text in blocks, as fast string functions do: it
 // must find every name at every alignment, also when it ends at the last

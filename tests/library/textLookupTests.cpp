@@ -6,6 +6,8 @@
 
 #include "testing/plixTesting.h"
 
+#include "guardedPage.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,8 +27,6 @@
 #include <windows.h>
 #else
 #include <dlfcn.h>
-#include <sys/mman.h>
-#include <unistd.h>
 #endif
 
 namespace {
@@ -223,46 +223,7 @@ TEST(ReverseLookups, NamesThatMatchNothing) {
 
 // Two pages, the second unreadable: a name written to end at the end of the
 // first shows a lookup that reads past the name's page.
-class tGuardedPage {
-public:
-    tGuardedPage() {
-#if defined(_WIN32)
-        SYSTEM_INFO info;
-        GetSystemInfo(&info);
-        size_ = info.dwPageSize;
-        base_ = static_cast<char*>(VirtualAlloc(nullptr, 2 * size_, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
-        DWORD old = 0;
-        guarded_ = base_ != nullptr && VirtualProtect(base_ + size_, size_, PAGE_NOACCESS, &old);
-#else
-        size_ = static_cast<size_t>(sysconf(_SC_PAGESIZE));
-        void* pages = mmap(nullptr, 2 * size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        base_ = pages == MAP_FAILED ? nullptr : static_cast<char*>(pages);
-        guarded_ = base_ != nullptr && mprotect(base_ + size_, size_, PROT_NONE) == 0;
-#endif
-    }
-    ~tGuardedPage() {
-#if defined(_WIN32)
-        if (base_ != nullptr) VirtualFree(base_, 0, MEM_RELEASE);
-#else
-        if (base_ != nullptr) munmap(base_, 2 * size_);
-#endif
-    }
-    bool guarded() const { return guarded_; }
-    // `text` copied so that its terminator lies `before` bytes before the end
-    // of the readable page, the bytes before it filled with `fill`.
-    const char* place(const std::string& text, size_t before, char fill) {
-        std::fill(base_, base_ + size_, fill);
-        char* at = base_ + size_ - 1 - before - text.size();
-        std::copy(text.begin(), text.end(), at);
-        at[text.size()] = '\0';
-        return at;
-    }
 
-private:
-    size_t size_ = 0;
-    char* base_ = nullptr;
-    bool guarded_ = false;
-};
 
 // Every name, a name one byte shorter, and a name with one byte changed
 // where a lookup might not look (each byte in turn for the longer names),
@@ -271,7 +232,7 @@ private:
 // bytes after the terminator. Each must give the scan's answer.
 TEST(ReverseLookups, NamesWhereverTheyLie) {
     tGuardedPage page;
-    ASSERT_TRUE(page.guarded());
+    ASSERT_TRUE(page.ready());
     const auto properties = scannedPropertyNames();
     const auto values = scannedValueNames();
     std::vector<std::string> names;
