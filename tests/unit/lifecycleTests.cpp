@@ -30,6 +30,22 @@ std::string captured() {
     return buffer;
 }
 
+// The host checks run with one host's version overridden: their status and
+// what they printed. The hosts' versions are restored afterwards.
+struct tHostCheck {
+    long status;
+    std::string output;
+};
+tHostCheck checkHostsWith(void (*override)(unsigned long), unsigned long version) {
+    override(version);
+    long status = 0;
+    plixTesting::startOutputCapture();
+    checkHostVersions(status);
+    tHostCheck result{status, captured()};
+    resetHostVersions();
+    return result;
+}
+
 using Lifecycle = LoadStateTest;
 
 // --- exit callbacks ---
@@ -224,18 +240,13 @@ TEST_F(Lifecycle, HostChecksStopAtTheFirstFailure) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.host);
-        c.override(c.version);
-        long status = 0;
-        plixTesting::startOutputCapture();
-        checkHostVersions(status);
-        std::string output = captured();
-        resetHostVersions();
-        EXPECT_LT(status, 0);
+        tHostCheck check = checkHostsWith(c.override, c.version);
+        EXPECT_LT(check.status, 0);
         // The host's own message may come first; ours ends the output, and
         // no later host was asked (it would have printed nothing anyway, so
         // the exact tail is what tells).
-        ASSERT_GE(output.size(), std::string(c.message).size());
-        EXPECT_EQ(output.substr(output.size() - std::string(c.message).size()), c.message);
+        ASSERT_GE(check.output.size(), std::string(c.message).size());
+        EXPECT_EQ(check.output.substr(check.output.size() - std::string(c.message).size()), c.message);
     }
     long status = 0;
     plixTesting::startOutputCapture();
@@ -271,14 +282,9 @@ TEST_F(Lifecycle, EachHostIsAcceptedAtExactlyItsBoundsAndRefusedOneStepPast) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.host);
-        c.override(c.version);
-        long status = 0;
-        plixTesting::startOutputCapture();
-        checkHostVersions(status);
-        std::string output = captured();
-        resetHostVersions();
-        EXPECT_EQ(status, c.expected);
-        EXPECT_EQ(output.empty(), c.expected == kAccepted);
+        tHostCheck check = checkHostsWith(c.override, c.version);
+        EXPECT_EQ(check.status, c.expected);
+        EXPECT_EQ(check.output.empty(), c.expected == kAccepted);
     }
 }
 
