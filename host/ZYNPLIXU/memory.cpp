@@ -10,6 +10,7 @@
 
 #if defined(ZYN_HOST_TESTING)
 #include "hostLock.h"
+#include "testRecord.h"
 #include "testing/plixTesting.h"
 
 #include <atomic>
@@ -129,9 +130,7 @@ struct tBlockSet {
 };
 
 tBlockSet liveBlocks = {nullptr, 0, 0, 0};
-plixTesting::tAllocationRecord* recordEntries = nullptr;
-std::size_t recordCapacity = 0;
-std::size_t recordCount = 0;
+tTestRecord<plixTesting::tAllocationRecord> allocationRecord = {nullptr, 0, 0};
 
 std::atomic<unsigned long> failCountdown{0};
 std::atomic<bool> failAll{false};
@@ -157,9 +156,8 @@ void* _memNewUsingCRT(unsigned long size, tMemAllocationFlags flags, long* statu
     void* block = injectedFailure() ? nullptr : rawAllocate(size == 0 ? 1 : size);
     {
         tHostLockGuard guard(accountingLock);
-        if (recordEntries != nullptr) {
-            if (recordCount < recordCapacity) recordEntries[recordCount] = {size, flags, status};
-            ++recordCount;
+        if (allocationRecord.recording()) {
+            if (plixTesting::tAllocationRecord* entry = allocationRecord.next()) *entry = {size, flags, status};
         }
         if (block != nullptr && !liveBlocks.insert(block)) {
             rawFree(block);
@@ -209,18 +207,12 @@ bool isLiveBlock(const void* block) {
 
 void startAllocationRecord(tAllocationRecord* entries, size_t capacity) {
     tHostLockGuard guard(accountingLock);
-    recordEntries = entries;
-    recordCapacity = entries != nullptr ? capacity : 0;
-    recordCount = 0;
+    allocationRecord.start(entries, capacity);
 }
 
 size_t stopAllocationRecord() {
     tHostLockGuard guard(accountingLock);
-    std::size_t count = recordCount;
-    recordEntries = nullptr;
-    recordCapacity = 0;
-    recordCount = 0;
-    return count;
+    return allocationRecord.stop();
 }
 
 }  // namespace plixTesting

@@ -5,6 +5,7 @@
 
 #if defined(ZYN_HOST_TESTING)
 #include "hostLock.h"
+#include "testRecord.h"
 #include "testing/quelmTesting.h"
 #endif
 
@@ -143,39 +144,30 @@ void tStringResourceBase::_registerStringTable(long tableID, iStringTable* table
 #if defined(ZYN_HOST_TESTING)
 namespace {
 tHostLock withdrawalLock = ZYN_HOST_LOCK_INIT;
-testing::tWithdrawal* withdrawalEntries = nullptr;
-size_t withdrawalCapacity = 0;
-size_t withdrawalCount = 0;
+tTestRecord<testing::tWithdrawal> withdrawalRecord = {nullptr, 0, 0};
 
 void recordWithdrawal(const tStringResourceBase* resource, long tableID, const iStringTable* table) {
     tHostLockGuard guard(withdrawalLock);
-    if (withdrawalEntries == nullptr) return;
-    if (withdrawalCount < withdrawalCapacity) {
+    if (!withdrawalRecord.recording()) return;
+    if (testing::tWithdrawal* entry = withdrawalRecord.next()) {
         // Asking the table proves it still whole: a member table already
         // destroyed has lost its accessor.
         uint32_t rows = 0;
         long rowCount = table != nullptr && table->getTable(&rows) != nullptr ? static_cast<long>(rows) : -1;
-        withdrawalEntries[withdrawalCount] = {resource, tableID, rowCount};
+        *entry = {resource, tableID, rowCount};
     }
-    ++withdrawalCount;
 }
 }  // namespace
 
 namespace testing {
 void startWithdrawalRecord(tWithdrawal* entries, size_t capacity) {
     tHostLockGuard guard(withdrawalLock);
-    withdrawalEntries = entries;
-    withdrawalCapacity = entries != nullptr ? capacity : 0;
-    withdrawalCount = 0;
+    withdrawalRecord.start(entries, capacity);
 }
 
 size_t stopWithdrawalRecord() {
     tHostLockGuard guard(withdrawalLock);
-    size_t count = withdrawalCount;
-    withdrawalEntries = nullptr;
-    withdrawalCapacity = 0;
-    withdrawalCount = 0;
-    return count;
+    return withdrawalRecord.stop();
 }
 }  // namespace testing
 #endif
