@@ -23,6 +23,13 @@ install(EXPORT zynvexauHostTargets
   DESTINATION ${ZYNVEXAU_CMAKE_DIR}
   COMPONENT hosts)
 
+if(DEFINED ZYNVEXAU_LIBRARY_INSTALL_RPATH)
+  set_target_properties(zynvexau ${ZYNVEXAU_HOST_LIBRARIES} PROPERTIES INSTALL_RPATH "${ZYNVEXAU_LIBRARY_INSTALL_RPATH}")
+  if(TARGET vexa)
+    set_target_properties(vexa PROPERTIES INSTALL_RPATH "${ZYNVEXAU_PROGRAM_INSTALL_RPATH}")
+  endif()
+endif()
+
 set(ZYNVEXAU_INSTALLED_TARGETS zynvexau)
 if(TARGET vexa)
   list(APPEND ZYNVEXAU_INSTALLED_TARGETS vexa)
@@ -61,12 +68,13 @@ install(FILES ${PROJECT_BINARY_DIR}/package/zynvexauConfig.cmake
   COMPONENT devel)
 
 # The .pc file finds the prefix from its own place, so an installed tree can
-# be moved as a whole.
-set(ZYNVEXAU_PC_PREFIX "\${pcfiledir}")
-string(REPLACE "/" ";" _zynvexau_pc_levels "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
-foreach(_level ${_zynvexau_pc_levels})
-  string(APPEND ZYNVEXAU_PC_PREFIX "/..")
-endforeach()
+# be moved as a whole; each folder is the relative path between full paths,
+# whatever the depth of the library folder or whether it was given absolute.
+file(RELATIVE_PATH _zynvexau_pc_up ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
+file(RELATIVE_PATH ZYNVEXAU_PC_LIBDIR ${CMAKE_INSTALL_PREFIX} ${CMAKE_INSTALL_FULL_LIBDIR})
+file(RELATIVE_PATH ZYNVEXAU_PC_INCLUDEDIR ${CMAKE_INSTALL_PREFIX} ${CMAKE_INSTALL_FULL_INCLUDEDIR})
+string(REGEX REPLACE "/$" "" _zynvexau_pc_up "${_zynvexau_pc_up}")
+set(ZYNVEXAU_PC_PREFIX "\${pcfiledir}/${_zynvexau_pc_up}")
 set(ZYNVEXAU_PC_HOST_LIBS "")
 foreach(_host zynquelmu zynkeshu zynvornu ZYNPLIXU)
   string(APPEND ZYNVEXAU_PC_HOST_LIBS " -l${_host}")

@@ -7,15 +7,16 @@
 # (unoptimised builds), so it may be exported or not; "#" starts a comment.
 # Nothing more may be exported (no test control) and nothing less.
 #
-#   checkExports.sh --build=DIR --target=linux|windows --tool=NM_OR_OBJDUMP
+#   checkExports.sh --build=DIR --target=linux|windows --tool=NM_OR_OBJDUMP [--libdir=RELATIVE_DIR]
 set -uo pipefail
 
-build= target= tool=
+build= target= tool= libdir=lib
 for argument in "$@"; do
   case $argument in
     --build=*) build=${argument#*=} ;;
     --target=*) target=${argument#*=} ;;
     --tool=*) tool=${argument#*=} ;;
+    --libdir=*) libdir=${argument#*=} ;;
     *) echo "unknown argument: $argument" >&2; exit 2 ;;
   esac
 done
@@ -57,7 +58,7 @@ documented_for() {
 
 failed=0
 for library in zynvexau ZYNPLIXU zynvornu zynkeshu zynquelmu; do
-  if [ "$target" = windows ]; then file=$work/prefix/bin/$library.dll; else file=$work/prefix/lib/lib$library.so; fi
+  if [ "$target" = windows ]; then file=$work/prefix/bin/$library.dll; else file=$work/prefix/$libdir/lib$library.so; fi
   if [ ! -f "$file" ]; then
     echo "FAIL $library: not installed"
     failed=1

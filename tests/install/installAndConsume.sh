@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
 # Installs a built tree into a temporary prefix, moves the prefix elsewhere
 # (the package must not depend on where it was installed, nor on the build
-# tree), then builds the examples against it twice, once through
+# tree; with --installed-prefix, the build's own prefix instead, unmoved, as
+# an absolute library folder needs), then builds the examples against it twice, once through
 # find_package(zynvexau) and once through pkg-config, and runs them and the
 # installed vexa tool. The README's C++ example is built too, exactly as the
 # README writes it and links it, with the compiler's default linker flags.
 #
 #   installAndConsume.sh --build=DIR --source=DIR --version=X.Y.Z --build-type=TYPE
 #       --c-compiler=CC --cxx-compiler=CXX [--c-flags=..] [--cxx-flags=..] [--link-flags=..]
+#       [--libdir=DIR]                             (the build's CMAKE_INSTALL_LIBDIR; lib by default)
+#       [--installed-prefix=DIR]                   (the build's CMAKE_INSTALL_PREFIX, installed into)
 #       [--toolchain=FILE --emulator=PROGRAM]      (cross builds: Windows under wine)
 set -uo pipefail
 
 build= source= version= build_type= cc= cxx= c_flags= cxx_flags= link_flags= toolchain= emulator= with_tool=
+libdir=lib installed_prefix=
 for argument in "$@"; do
   case $argument in
     --build=*) build=${argument#*=} ;;
@@ -26,6 +30,8 @@ for argument in "$@"; do
     --toolchain=*) toolchain=${argument#*=} ;;
     --emulator=*) emulator=${argument#*=} ;;
     --with-tool) with_tool=1 ;;
+    --libdir=*) libdir=${argument#*=} ;;
+    --installed-prefix=*) installed_prefix=${argument#*=} ;;
     *) echo "unknown argument: $argument" >&2; exit 2 ;;
   esac
 done
@@ -42,31 +48,46 @@ finish() {
 work=$(mktemp -d "${TMPDIR:-/tmp}/zynvexau-install.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-if ! cmake --install "$build" --prefix "$work/staged" >"$work/install.log" 2>&1; then
+if [ -n "$installed_prefix" ]; then
+  install=(cmake --install "$build")
+else
+  install=(cmake --install "$build" --prefix "$work/staged")
+fi
+if ! "${install[@]}" >"$work/install.log" 2>&1; then
   cat "$work/install.log"
   fail "cmake --install"
   finish
 fi
 pass
-mv "$work/staged" "$work/prefix"
-prefix=$work/prefix
+if [ -n "$installed_prefix" ]; then
+  prefix=$installed_prefix
+else
+  mv "$work/staged" "$work/prefix"
+  prefix=$work/prefix
+fi
+# The library folder, and the same relative to the prefix.
+case $libdir in
+  /*) lib=$libdir ;;
+  *) lib=$prefix/$libdir ;;
+esac
+rel_lib=${lib#"$prefix"/}
 
 # What the prefix must hold.
 expected_files=(
   include/zynvexau/enumLookup.h include/zynvexau/tCppEnglishStringPack.h include/zynvexau/zynvexauVersion.h
   include/zynquelmu/tStringResourceBase.h include/zynkeshu/tObject.h
   include/zynvornu/tStatus2.h include/ZYNPLIXU/tSSVersion.h
-  lib/cmake/zynvexau/zynvexauConfig.cmake lib/cmake/zynvexau/zynvexauConfigVersion.cmake
-  lib/cmake/zynvexau/zynvexauTargets.cmake lib/pkgconfig/zynvexau.pc)
+  "$rel_lib/cmake/zynvexau/zynvexauConfig.cmake" "$rel_lib/cmake/zynvexau/zynvexauConfigVersion.cmake"
+  "$rel_lib/cmake/zynvexau/zynvexauTargets.cmake" "$rel_lib/pkgconfig/zynvexau.pc")
 if [ -n "$emulator" ]; then
   for library in zynvexau ZYNPLIXU zynvornu zynkeshu zynquelmu; do
-    expected_files+=("bin/$library.dll" "lib/lib$library.dll.a")
+    expected_files+=("bin/$library.dll" "$rel_lib/lib$library.dll.a")
   done
   [ -n "$with_tool" ] && expected_files+=(bin/vexa.exe bin/vexaCommands.exe)
-  expected_files+=(lib/zynvexau.lib lib/zynvexau.def)
+  expected_files+=("$rel_lib/zynvexau.lib" "$rel_lib/zynvexau.def")
 else
   for library in zynvexau ZYNPLIXU zynvornu zynkeshu zynquelmu; do
-    expected_files+=("lib/lib$library.so" "lib/lib$library.so.1")
+    expected_files+=("$rel_lib/lib$library.so" "$rel_lib/lib$library.so.1")
   done
   [ -n "$with_tool" ] && expected_files+=(bin/vexa)
 fi
@@ -74,16 +95,26 @@ for file in "${expected_files[@]}"; do
   if [ -e "$prefix/$file" ]; then pass; else fail "installed file missing: $file"; fi
 done
 
-# Every shared library is known by a versioned SONAME, the stand-in hosts too.
+# Every shared library is known by a versioned SONAME, the stand-in hosts
+# too. Run paths: the libraries look in their own folder, where their hosts
+# are; the tool in the library folder, relative to its own.
+runpath() { readelf -d "$1" 2>&1 | sed -n 's/.*Library runpath: \[\(.*\)\]/\1/p'; }
 if [ -z "$emulator" ]; then
   for library in zynvexau ZYNPLIXU zynvornu zynkeshu zynquelmu; do
-    soname=$(readelf -d "$prefix/lib/lib$library.so" 2>&1 | sed -n 's/.*Library soname: \[\(.*\)\]/\1/p')
+    soname=$(readelf -d "$lib/lib$library.so" 2>&1 | sed -n 's/.*Library soname: \[\(.*\)\]/\1/p')
     if [ "$soname" = "lib$library.so.1" ]; then pass; else fail "lib$library.so has SONAME '$soname', not lib$library.so.1"; fi
+    found=$(runpath "$lib/lib$library.so.1")
+    if [ "$found" = '$ORIGIN' ]; then pass; else fail "lib$library.so.1 has run path '$found', not \$ORIGIN"; fi
   done
+  if [ -n "$with_tool" ]; then
+    expected=\$ORIGIN/$(realpath -m --relative-to="$prefix/bin" "$lib")
+    found=$(runpath "$prefix/bin/vexa")
+    if [ "$found" = "$expected" ]; then pass; else fail "bin/vexa has run path '$found', not '$expected'"; fi
+  fi
 fi
 
 # Nothing installed may point back at the build tree or the first prefix.
-if grep -rlF -e "$build" -e "$work/staged" "$prefix/lib/cmake" "$prefix/lib/pkgconfig" >"$work/leaks"; then
+if grep -rlF -e "$build" -e "$work/staged" "$lib/cmake" "$lib/pkgconfig" >"$work/leaks"; then
   fail "installed package files name the build tree or the install prefix: $(tr '\n' ' ' <"$work/leaks")"
 else
   pass
@@ -148,7 +179,7 @@ configure=(cmake -S "$source/examples" -B "$work/find-package" -G Ninja -DCMAKE_
 if [ -n "$toolchain" ]; then
   # The toolchain confines package searches to the cross root; name the
   # package's folder instead, as a cross-building user would.
-  configure+=(-DCMAKE_TOOLCHAIN_FILE="$toolchain" -Dzynvexau_DIR="$prefix/lib/cmake/zynvexau")
+  configure+=(-DCMAKE_TOOLCHAIN_FILE="$toolchain" -Dzynvexau_DIR="$lib/cmake/zynvexau")
 else
   configure+=(-DCMAKE_PREFIX_PATH="$prefix")
 fi
@@ -162,12 +193,12 @@ else
 fi
 
 # pkg-config, with nothing but this prefix on its path.
-export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig
+export PKG_CONFIG_LIBDIR=$lib/pkgconfig
 unset PKG_CONFIG_PATH
 found_version=$(pkg-config --modversion zynvexau 2>&1)
 if [ "$found_version" = "$version" ]; then pass; else fail "pkg-config --modversion zynvexau gave '$found_version', not '$version'"; fi
 rpath=
-[ -z "$emulator" ] && rpath=-Wl,-rpath,$prefix/lib
+[ -z "$emulator" ] && rpath=-Wl,-rpath,$lib
 mkdir -p "$work/pkg-config"
 # shellcheck disable=SC2046,SC2086  # flags are meant to split into words
 if "$cc" $c_flags -o "$work/pkg-config/enumNames$exe" "$source/examples/c/enumNames.c" \
@@ -227,11 +258,13 @@ if readme_block "### C++: a string pack through the object broker" '```cpp' >"$w
     tail -30 "$work/readme/configure.log" "$work/readme/build.log" 2>/dev/null
     fail "the README's C++ example does not build through find_package"
   fi
-  # "$ c++ main.cpp ARGUMENTS": the target's compiler for c++, this prefix
-  # for <prefix>; no run path on Windows, where the DLLs lie beside nothing.
+  # "$ c++ main.cpp ARGUMENTS": the target's compiler for c++, this
+  # library folder for <prefix>/lib and this prefix for <prefix>; no run path
+  # on Windows, where the DLLs lie beside nothing.
   arguments=${pkg_config_line#\$ c++ main.cpp }
+  arguments=${arguments//<prefix>\/lib/$lib}
   arguments=${arguments//<prefix>/$prefix}
-  [ -n "$emulator" ] && arguments=${arguments// -Wl,-rpath,$prefix\/lib/}
+  [ -n "$emulator" ] && arguments=${arguments// -Wl,-rpath,$lib/}
   # shellcheck disable=SC2046,SC2086
   if (cd "$work/readme/pkg-config" && cp ../main.cpp . &&
       eval "\"\$cxx\" $as_needed $cxx_flags main.cpp $arguments $link_flags -o myProgram$exe") \

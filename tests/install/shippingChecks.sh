@@ -1,5 +1,5 @@
 # Checks of what an installed tree ships, sourced by installAndConsume.sh
-# once the examples have run (it provides prefix, work, source, cc, cxx,
+# once the examples have run (it provides prefix, lib (the library folder), work, source, cc, cxx,
 # c_flags, link_flags, emulator, exe, with_tool, run_target, pass and fail, and has
 # PKG_CONFIG_LIBDIR on the installed tree).
 
@@ -27,7 +27,7 @@ done
 if [ -n "$emulator" ]; then
   binaries=("$prefix"/bin/*.dll)
 else
-  binaries=("$prefix"/lib/lib*.so.*[0-9])
+  binaries=("$lib"/lib*.so.*[0-9])
 fi
 [ -n "$with_tool" ] && binaries+=("$prefix"/bin/vexa*)
 for binary in "${binaries[@]}"; do
@@ -110,7 +110,7 @@ ordinals=$(objdump -p "$prefix/bin/zynvexau.dll" |
                 on && NF == 0 { on = 0 } on { gsub(/[][]/, " "); print $1 + base, $2 }')
 for expected in "1 GetVexaEnumValueName" "2 GetVexaAttributeIDFromEnumType" "3 GetVexaEnumAttributeCount" \
                 "4 GetVexaEnumAttributeAt" "5 GetVexaEnumValueCount" "6 GetVexaEnumValueAt" "7 GetVexaEnumTypeName"; do
-  if grep -q "^ *${expected#* } *@${expected%% *}\$" "$prefix/lib/zynvexau.def"; then
+  if grep -q "^ *${expected#* } *@${expected%% *}\$" "$lib/zynvexau.def"; then
     pass
   else
     fail "zynvexau.def does not give ordinal ${expected%% *} to ${expected#* }"
@@ -120,7 +120,7 @@ done
 # zynvexau.lib), at the ordinal the DLL gives it.
 c_exports=$(cd "$prefix/include" && grep -rhoE 'ZYNVEXAU_CALL +[A-Za-z0-9_]+ *\(' . | sed -E 's/ZYNVEXAU_CALL +//; s/ *\(//' | sort -u)
 for name in $c_exports; do
-  ordinal=$(awk -v name="$name" '$1 == name && $2 ~ /^@/ { print substr($2, 2) }' "$prefix/lib/zynvexau.def")
+  ordinal=$(awk -v name="$name" '$1 == name && $2 ~ /^@/ { print substr($2, 2) }' "$lib/zynvexau.def")
   if [ -n "$ordinal" ] && grep -qx "$ordinal $name" <<<"$ordinals"; then
     pass
   else
@@ -138,7 +138,7 @@ if llvm-dlltool -m i386 -k -d "$work/msvc/kernel32.def" -l "$work/msvc/kernel32.
    clang --target=i686-pc-windows-msvc -ffreestanding -O2 -Wall -Wextra $(pkg-config --cflags zynvexau) \
      -c "$consumers/msvcConsumer.c" -o "$work/msvc/msvcConsumer.obj" 2>>"$work/msvc.log" &&
    lld-link /nologo /safeseh /entry:start /subsystem:console /nodefaultlib /out:"$work/msvc/msvcConsumer.exe" \
-     "$work/msvc/msvcConsumer.obj" "$prefix/lib/zynvexau.lib" "$work/msvc/kernel32.lib" >>"$work/msvc.log" 2>&1; then
+     "$work/msvc/msvcConsumer.obj" "$lib/zynvexau.lib" "$work/msvc/kernel32.lib" >>"$work/msvc.log" 2>&1; then
   printf '%s\n' "4244 10348 AIVoltageUnitsVolts" "4244 10065 AIVoltageUnitsFromCustomScale" "4244 1 (null)" \
     "0 0 (null)" "all answers as expected" >"$work/msvc/expected"
   if run_target "$work/msvc/msvcConsumer.exe" >"$work/msvc/out" 2>&1 && cmp -s "$work/msvc/out" "$work/msvc/expected"; then
