@@ -7,7 +7,7 @@
 #include "benchKeys.h"
 
 #include <zynvexau/enumLookup.h>
-#include "enumTypeNameIndex.h"
+#include "internal/enumTypeNameIndex.h"
 #include "peers.h"
 #include "allocationCount.h"
 

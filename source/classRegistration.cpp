@@ -1,8 +1,8 @@
-#include "classRegistration.h"
+#include "internal/classRegistration.h"
 
-#include "exitCallbacks.h"
-#include "libraryIdentity.h"
-#include "libraryTesting.h"
+#include "internal/exitCallbacks.h"
+#include "internal/libraryIdentity.h"
+#include "internal/libraryTesting.h"
 #include <zynvexau/stringPackClass.h>
 #include <zynvexau/tCppEnglishStringPack.h>
 

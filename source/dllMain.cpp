@@ -1,5 +1,5 @@
 // The Windows loader's entry point; a 0 result makes LoadLibrary fail.
-#include "libraryEntry.h"
+#include "internal/libraryEntry.h"
 
 #include <windows.h>
 

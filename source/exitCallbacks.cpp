@@ -1,4 +1,4 @@
-#include "exitCallbacks.h"
+#include "internal/exitCallbacks.h"
 
 #include <zynvexau/libraryMemory.h>
 

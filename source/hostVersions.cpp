@@ -1,8 +1,8 @@
-#include "hostVersions.h"
+#include "internal/hostVersions.h"
 
 #include <ZYNPLIXU/debugOutput.h>
 #include <ZYNPLIXU/plixVersion.h>
-#include "libraryIdentity.h"
+#include "internal/libraryIdentity.h"
 #include <zynkeshu/zynkeshuVersion.h>
 #include <zynquelmu/zynquelmuVersion.h>
 #include <zynvornu/zynvornuVersion.h>

@@ -1,8 +1,8 @@
-#include "libraryEntry.h"
+#include "internal/libraryEntry.h"
 
-#include "classRegistration.h"
-#include "exitCallbacks.h"
-#include "hostVersions.h"
+#include "internal/classRegistration.h"
+#include "internal/exitCallbacks.h"
+#include "internal/hostVersions.h"
 
 namespace nZYNVEXA100 {
 

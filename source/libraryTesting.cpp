@@ -1,6 +1,6 @@
-#include "libraryTesting.h"
+#include "internal/libraryTesting.h"
 
-#include "libraryEntry.h"
+#include "internal/libraryEntry.h"
 
 namespace nZYNVEXA100 {
 namespace testing {

@@ -1,7 +1,8 @@
 #include <zynvexau/tCppEnglishStringPack.h>
 
-#include "enumValueTableFactory.h"
-#include "libraryIdentity.h"
+#include "internal/enumValueTableFactory.h"
+#include "internal/releaseStringTable.h"
+#include "internal/libraryIdentity.h"
 
 namespace nZYNVEXA100 {
 

@@ -2,7 +2,7 @@
 
 #include <ZYNPLIXU/debugOutput.h>
 #include <ZYNPLIXU/plixVersion.h>
-#include "libraryIdentity.h"
+#include "internal/libraryIdentity.h"
 
 namespace nZYNVEXA100 {
 

@@ -1,6 +1,6 @@
 #include <zynvexau/errorReportTables.h>
 
-#include "catalogueRowText.h"
+#include "internal/storedRowPointers.h"
 
 #include <cstddef>
 
@@ -10,12 +10,12 @@ namespace {
 
 constexpr tStringTableEntry kReportFragments[] = {
 #define VEXA_FRAGMENT(key, text) {key, text},
-#include "reportFragments.def"
+#include "internal/reportFragments.def"
 };
 
 constexpr tStringTableEntry kErrorPropertyLabels[] = {
 #define VEXA_LABEL(key, text) {key, text},
-#include "errorPropertyLabels.def"
+#include "internal/errorPropertyLabels.def"
 };
 
 // The bare prefix and the N/A text are written once and shared by their rows.
@@ -26,7 +26,7 @@ constexpr tStringTableEntry kPropertyNames[] = {
 #define VEXA_PROPERTY(key, text) {key, text},
 #define VEXA_BARE_PREFIX(key) {key, kBarePrefix},
 #define VEXA_NOT_APPLICABLE(key) {key, kNotApplicable},
-#include "propertyNames.def"
+#include "internal/propertyNames.def"
 };
 
 template <std::size_t N>

@@ -7,9 +7,9 @@
 #include <zynvexau/enumLookup.h>
 #include <zynvexau/errorReportTables.h>
 
-#include "catalogueRowText.h"
-#include "enumCatalogueRows.h"
-#include "reverseIndexes.h"
+#include "internal/storedRowPointers.h"
+#include "internal/enumCatalogueRows.h"
+#include "internal/reverseIndexes.h"
 
 #include <cstring>
 
@@ -23,7 +23,7 @@ namespace {
 constexpr auto propertyTexts() {
     const char* texts[] = {
 #define VEXA_PROPERTY(key, text) text,
-#include "propertyNames.def"
+#include "internal/propertyNames.def"
     };
     std::array<const char*, sizeof texts / sizeof texts[0]> list{};
     for (std::size_t i = 0; i < list.size(); ++i) list[i] = texts[i];
@@ -33,7 +33,7 @@ constexpr auto propertyTexts() {
 constexpr auto propertyKeys() {
     const int32_t keys[] = {
 #define VEXA_PROPERTY(key, text) key,
-#include "propertyNames.def"
+#include "internal/propertyNames.def"
     };
     std::array<int32_t, sizeof keys / sizeof keys[0]> list{};
     for (std::size_t i = 0; i < list.size(); ++i) list[i] = keys[i];
@@ -49,11 +49,11 @@ constexpr bool keysArePositions(const int32_t (&keys)[N]) {
 
 constexpr int32_t kLabelKeys[] = {
 #define VEXA_LABEL(key, text) key,
-#include "errorPropertyLabels.def"
+#include "internal/errorPropertyLabels.def"
 };
 constexpr int32_t kFragmentKeys[] = {
 #define VEXA_FRAGMENT(key, text) key,
-#include "reportFragments.def"
+#include "internal/reportFragments.def"
 };
 // A label or fragment is found by its key as a row position.
 static_assert(keysArePositions(kLabelKeys) && keysArePositions(kFragmentKeys), "label and fragment keys are positions");

@@ -2,8 +2,8 @@
 // keys, buckets and slots, the seed that placed them, the fill factor and
 // the largest displacement. The figures to compare before and after a
 // change to an index's sizes or hash.
-#include "enumCatalogueIndexes.h"
-#include "enumTypeNameIndex.h"
+#include "internal/enumCatalogueIndexes.h"
+#include "internal/enumTypeNameIndex.h"
 
 #include <cstdio>
 

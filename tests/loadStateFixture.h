@@ -4,10 +4,10 @@
 #ifndef TESTS_LOADSTATEFIXTURE_H
 #define TESTS_LOADSTATEFIXTURE_H
 
-#include "exitCallbacks.h"
+#include "internal/exitCallbacks.h"
 #include "hostVersionReset.h"
-#include "libraryEntry.h"
-#include "libraryTesting.h"
+#include "internal/libraryEntry.h"
+#include "internal/libraryTesting.h"
 #include "testing/plixTesting.h"
 #include <zynkeshu/tObject.h>
 

@@ -3,8 +3,8 @@
 #ifndef ZYNVEXAU_ENUMCATALOGUECHECKS_H
 #define ZYNVEXAU_ENUMCATALOGUECHECKS_H
 
-#include "enumCatalogueIndexes.h"
-#include "enumCatalogueRows.h"
+#include "internal/enumCatalogueIndexes.h"
+#include "internal/enumCatalogueRows.h"
 
 namespace nZYNVEXA100 {
 namespace catalogue {

@@ -26,7 +26,7 @@ struct tValueWord {
 
 inline constexpr tValueWord kValueWords[] = {
 #define VEXA_VALUE_WORD(word, value) {word, value},
-#include "enumValueWords.def"
+#include "internal/enumValueWords.def"
 };
 
 constexpr bool textEqual(const char* a, const char* b) {
@@ -93,12 +93,12 @@ constexpr std::array<tStringTableEntry, N> resolveRows(const tRawRow (&raw)[N], 
 #define VEXA_ENUM(id, type, rows)               \
     inline constexpr tRawRow kRaw##id[] = {rows}; \
     inline constexpr auto kRows##id = resolveRows(kRaw##id, stemOf(type, nullptr));
-#include "enumValueTables.def"
+#include "internal/enumValueTables.def"
 
 // Each attribute's position in the catalogue.
 enum tEnumTableIndex : std::size_t {
 #define VEXA_ENUM(id, type, rowList) kEnumTableIndex##id,
-#include "enumValueTables.def"
+#include "internal/enumValueTables.def"
     kEnumTableIndexEnd
 };
 
@@ -113,7 +113,7 @@ struct tWrittenRows {
 
 inline constexpr tWrittenRows kWrittenRows[] = {
 #define VEXA_ENUM(id, type, rowList) {kRows##id.data(), static_cast<uint32_t>(kRows##id.size())},
-#include "enumValueTables.def"
+#include "internal/enumValueTables.def"
 };
 
 constexpr bool sameRows(const tWrittenRows& a, const tWrittenRows& b) {
@@ -183,7 +183,7 @@ inline constexpr tEnumTable kEnumTables[] = {
 #define VEXA_ENUM(id, type, rowList)                                          \
     {id, type, kRowPool.rows.data() + kRowLayout.offset[kEnumTableIndex##id], \
      static_cast<uint32_t>(kRows##id.size())},
-#include "enumValueTables.def"
+#include "internal/enumValueTables.def"
 };
 
 static_assert(sizeof kEnumTables / sizeof kEnumTables[0] == kEnumTableCount, "one entry per attribute");

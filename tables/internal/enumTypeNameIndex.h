@@ -6,8 +6,8 @@
 #ifndef ZYNVEXAU_ENUMTYPENAMEINDEX_H
 #define ZYNVEXAU_ENUMTYPENAMEINDEX_H
 
-#include "displacedHash.h"
-#include "enumCatalogueRows.h"
+#include "internal/displacedHash.h"
+#include "internal/enumCatalogueRows.h"
 
 #include <array>
 #include <cstddef>

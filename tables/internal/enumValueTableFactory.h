@@ -9,12 +9,9 @@ namespace nZYNVEXA100 {
 // A new, initialised table object over the rows of `attributeID`, from the
 // host allocator; null, with nothing allocated, for an attribute without
 // enumerated values, and null, with nothing constructed, when the allocator
-// has no memory. The caller releases it with releaseStringTable.
+// has no memory. The caller releases it with releaseStringTable
+// (internal/releaseStringTable.h).
 nZYNQUELM100::tStringTableBase* createEnumValueTable(long attributeID);
-
-// Deletes a factory-made table through its virtual destructor, if the
-// holder names one, and empties the holder.
-void releaseStringTable(nZYNQUELM100::tStringTableBase*& holder);
 
 }  // namespace nZYNVEXA100
 

@@ -10,7 +10,7 @@
 #ifndef ZYNVEXAU_REVERSEINDEXES_H
 #define ZYNVEXAU_REVERSEINDEXES_H
 
-#include "displacedHash.h"
+#include "internal/displacedHash.h"
 
 #include <array>
 #include <cstddef>

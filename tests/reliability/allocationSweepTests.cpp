@@ -3,12 +3,12 @@
 // the k-th allocation failing. Every run must end without a crash, with the
 // result and status that the failure calls for, and, after tear-down, with
 // no block of the host allocator left live.
-#include "classRegistration.h"
+#include "internal/classRegistration.h"
 #include <zynvexau/enumLookup.h>
-#include "exitCallbacks.h"
-#include "libraryEntry.h"
-#include "libraryIdentity.h"
-#include "libraryTesting.h"
+#include "internal/exitCallbacks.h"
+#include "internal/libraryEntry.h"
+#include "internal/libraryIdentity.h"
+#include "internal/libraryTesting.h"
 #include "reliabilityFigures.h"
 #include <zynvexau/tCppEnglishStringPack.h>
 #include "testing/hostVersionTesting.h"

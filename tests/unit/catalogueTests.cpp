@@ -2,10 +2,10 @@
 // tables, its value ranges and the rules that tie names to values. Every
 // figure is computed from the library's own data, so that one wrong row in
 // enumValueTables.def or enumValueWords.def shows up as a changed figure.
-#include "enumCatalogueIndexes.h"
-#include "enumCatalogueRows.h"
+#include "internal/enumCatalogueIndexes.h"
+#include "internal/enumCatalogueRows.h"
 #include <zynvexau/enumLookup.h>
-#include "enumTypeNameIndex.h"
+#include "internal/enumTypeNameIndex.h"
 #include <zynvexau/errorReportTables.h>
 #include "enumValueNameCases.h"
 
@@ -34,7 +34,7 @@ struct tWord {
 
 const tWord kWords[] = {
 #define VEXA_VALUE_WORD(word, value) {word, value},
-#include "enumValueWords.def"
+#include "internal/enumValueWords.def"
 };
 
 typedef std::vector<std::pair<int32_t, std::string>> tRows;

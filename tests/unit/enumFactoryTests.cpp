@@ -1,9 +1,10 @@
 // The enumerated value table factory and the release of what it makes: the
 // objects expose the catalogue's own rows, cost exactly one host block each,
 // and nothing is allocated for an attribute without a table.
-#include "enumCatalogueRows.h"
+#include "internal/enumCatalogueRows.h"
 #include <zynvexau/enumLookup.h>
-#include "enumValueTableFactory.h"
+#include "internal/enumValueTableFactory.h"
+#include "internal/releaseStringTable.h"
 #include <zynvexau/tStringTable.h>
 #include "testing/plixTesting.h"
 

@@ -1,8 +1,8 @@
-#include "classRegistration.h"
-#include "exitCallbacks.h"
-#include "hostVersions.h"
-#include "libraryEntry.h"
-#include "libraryTesting.h"
+#include "internal/classRegistration.h"
+#include "internal/exitCallbacks.h"
+#include "internal/hostVersions.h"
+#include "internal/libraryEntry.h"
+#include "internal/libraryTesting.h"
 #include <zynvexau/tCppEnglishStringPack.h>
 #include "testing/hostVersionTesting.h"
 #include "testing/plixTesting.h"

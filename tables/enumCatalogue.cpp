@@ -2,13 +2,13 @@
 // and the table factory both read it here, so that its rows and texts exist
 // once in the library.
 #include <zynvexau/enumLookup.h>
-#include "enumValueTableFactory.h"
-#include "catalogueRowText.h"
+#include "internal/enumValueTableFactory.h"
+#include "internal/storedRowPointers.h"
 
-#include "enumCatalogueChecks.h"
-#include "enumCatalogueIndexes.h"
-#include "enumCatalogueRows.h"
-#include "enumTypeNameIndex.h"
+#include "internal/enumCatalogueChecks.h"
+#include "internal/enumCatalogueIndexes.h"
+#include "internal/enumCatalogueRows.h"
+#include "internal/enumTypeNameIndex.h"
 #include <zynvexau/tStringTable.h>
 
 #include <cstdint>
@@ -148,7 +148,7 @@ tStringTableBase* createEnumValueTable(long attributeID) {
     case kEnumTableIndex##id:        \
         table = new (block) tEnumTableClass<kEnumTableIndex##id>(); \
         break;
-#include "enumValueTables.def"
+#include "internal/enumValueTables.def"
     }
     // Every position has its case.
     table->learnRows();

@@ -1,4 +1,4 @@
-#include "enumValueTableFactory.h"
+#include "internal/releaseStringTable.h"
 
 #include <zynvexau/tStringTable.h>
 

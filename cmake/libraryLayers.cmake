@@ -1,0 +1,53 @@
+# The string pack library is three layers, each an object target over the
+# one below it:
+#   zynvexau_table_classes  source/tableClasses: the table classes, their
+#                           release and the library's memory;
+#   zynvexau_tables         tables/: the rows, their indexes, the table
+#                           factory and the plain C exports;
+#   zynvexau_string_pack    source/: the string pack, its class
+#                           registration, the versions and the load and
+#                           unload sequence.
+# A layer's include root is its own folder, holding its public headers
+# (zynvexau/...) and its internal ones (internal/...), and it sees the
+# roots of the layers below it only: an include of a higher layer's header
+# does not compile. The libraries zynvexau and zynvexau_testing link the
+# objects of all three (source/CMakeLists.txt).
+#
+# Each layer is compiled twice: NAME with ZYNVEXAU_BUILDING, against the
+# shipped hosts, for the shared library; NAME_static with ZYNVEXAU_STATIC,
+# against the testing hosts, for the archive through which the tests reach
+# the library's internal functions.
+
+# The library throws no exception: built without exception handling, it
+# carries no exception tables and, on Windows, links none of the C++
+# runtime's exception support (linked in statically there).
+set(ZYNVEXAU_LIBRARY_OPTIONS -fno-exceptions)
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  # The compile-time reverse indexes take some 5 million evaluation steps,
+  # more than clang's default allows (GCC's limit is far higher).
+  list(APPEND ZYNVEXAU_LIBRARY_OPTIONS -fconstexpr-steps=16777216)
+endif()
+if(WIN32)
+  # The DLL is loaded into every process of the driver: optimised for size,
+  # without unwind tables (nothing unwinds through it) and without frame
+  # pointers.
+  list(APPEND ZYNVEXAU_LIBRARY_OPTIONS $<$<CONFIG:Release,MinSizeRel,RelWithDebInfo>:-Os>
+       -fno-asynchronous-unwind-tables -fomit-frame-pointer)
+endif()
+
+# zynvexau_library_layer(NAME SOURCES source... [BELOW layer...])
+function(zynvexau_library_layer name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;BELOW" ${ARGN})
+  foreach(variant "" _static)
+    set(target ${name}${variant})
+    add_library(${target} OBJECT ${ARG_SOURCES})
+    target_compile_options(${target} PRIVATE ${ZYNVEXAU_LIBRARY_OPTIONS})
+    target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}>)
+    list(TRANSFORM ARG_BELOW APPEND "${variant}" OUTPUT_VARIABLE below)
+    target_link_libraries(${target} PUBLIC ${below})
+  endforeach()
+  target_compile_definitions(${name} PRIVATE ZYNVEXAU_BUILDING)
+  target_link_libraries(${name} PRIVATE ${ZYNVEXAU_HOST_LIBRARIES})
+  target_compile_definitions(${name}_static PUBLIC ZYNVEXAU_STATIC)
+  target_link_libraries(${name}_static PUBLIC ${ZYNVEXAU_HOST_TESTING_LIBRARIES})
+endfunction()
