@@ -3,6 +3,7 @@
 #include <ZYNPLIXU/debugOutput.h>
 #include <ZYNPLIXU/plixVersion.h>
 #include "internal/libraryIdentity.h"
+#include "internal/statusMerge.h"
 #include <zynkeshu/zynkeshuVersion.h>
 #include <zynquelmu/zynquelmuVersion.h>
 #include <zynvornu/zynvornuVersion.h>
@@ -28,6 +29,10 @@ const tHostRange kHostRanges[] = {
     {nZYNKESH100::compareVersion, 0x0101C000u, 0x0100C001u, "[%s] version check with zynkesh failed with status = %d\n"},
 };
 
+// The platform's upper bound is built from its five numbers for the
+// comparison, as the platform defines them, but printed from its packed
+// value, which is ours: the texts agree only under the platform's layout.
+constexpr uint32_t kPlatformUpper = 0x01628010u;
 constexpr uint32_t kPlatformLower = 0x01628007u;
 
 }  // namespace
@@ -42,13 +47,12 @@ void checkHostVersions(long& status) {
         }
     }
 
-    const tSSVersion upper(1, 6, 2, 2, 16);
     const tSSVersion lower(kPlatformLower);
-    plixMergeStatus(status, plixCompareVersion(upper, lower));
+    status = mergedStatus(status, plixCompareVersion(tSSVersion(1, 6, 2, 2, 16), lower));
     if (status >= 0) return;
     char upperText[tSSVersion::kTextSize], lowerText[tSSVersion::kTextSize];
     char oldestText[tSSVersion::kTextSize], currentText[tSSVersion::kTextSize];
-    upper.toStringInterface(upperText);
+    tSSVersion(kPlatformUpper).toStringInterface(upperText);
     lower.toStringInterface(lowerText);
     plixGetOldestCompatibleVersion().toStringInterface(oldestText);
     plixGetCurrentVersion().toStringInterface(currentText);

@@ -1,13 +1,28 @@
 #include <zynvexau/zynvexauVersion.h>
 
 #include <ZYNPLIXU/debugOutput.h>
-#include <ZYNPLIXU/plixVersion.h>
 #include "internal/libraryIdentity.h"
+#include "internal/statusMerge.h"
 
 namespace nZYNVEXA100 {
 
 namespace {
 constexpr uint32_t kVersion = 0x0100C000u;
+
+constexpr long kEmptyRange = -50000;
+constexpr long kNewerThanAccepted = -50253;
+constexpr long kOlderThanAccepted = -50252;
+
+// Whether this library lies in [lower, upper]: the empty range first, then
+// too new, then too old, the packed values compared as unsigned numbers.
+constexpr long rangeFinding(uint32_t upper, uint32_t lower) {
+    if (upper < lower) return kEmptyRange;
+    if (upper < kVersion) return kNewerThanAccepted;
+    if (kVersion < lower) return kOlderThanAccepted;
+    return 0;
+}
+static_assert(rangeFinding(0x01000000u, 0x01008000u) == kEmptyRange, "an empty range below is empty first");
+static_assert(rangeFinding(0x80000000u, 0x7FFFFFFFu) == kOlderThanAccepted, "unsigned, not signed");
 
 tSSVersion libraryVersion(long&) { return tSSVersion(kVersion); }
 }  // namespace
@@ -17,8 +32,7 @@ tSSVersion getOldestCompatibleVersion(long& status) { return libraryVersion(stat
 
 void compareVersion(const tSSVersion& upper, const tSSVersion& lower, long& status, const char* component) {
     if (status < 0) return;
-    // Empty range first, then too new, then too old; unsigned comparisons.
-    plixMergeStatus(status, plixRangeFinding(upper, lower, tSSVersion(kVersion), tSSVersion(kVersion)));
+    status = mergedStatus(status, rangeFinding(upper.getPacked(), lower.getPacked()));
     if (status >= 0) return;
 
     long ignored = 0;

@@ -12,6 +12,7 @@ inline void resetHostVersions() {
     nZYNKESH100::testing::overrideVersion(0);
     plixTesting::overrideVersion(0);
     plixTesting::setCompareWarning(0);
+    plixTesting::useOtherFiveNumberLayout(false);
 }
 
 #endif

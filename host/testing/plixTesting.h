@@ -57,6 +57,11 @@ ZYNPLIXU_API void overrideVersion(unsigned long packed);
 // would answer 0; 0 restores the plain answer.
 ZYNPLIXU_API void setCompareWarning(long warning);
 
+// While `on` holds, the five-number tSSVersion constructor packs its
+// numbers in another layout, as another platform library may; the packed
+// constructor and the text form are unchanged.
+ZYNPLIXU_API void useOtherFiveNumberLayout(bool on);
+
 }  // namespace plixTesting
 
 #endif

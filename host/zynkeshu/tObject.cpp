@@ -49,13 +49,6 @@ long tLibrary::addRef() { return __atomic_add_fetch(&_references, 1, __ATOMIC_SE
 long tLibrary::release() { return __atomic_sub_fetch(&_references, 1, __ATOMIC_SEQ_CST); }
 long tLibrary::getReferenceCount() const { return __atomic_load_n(&_references, __ATOMIC_SEQ_CST); }
 
-tClass::tClass(const tClassImplementation* implementation, tLibrary* library)
-    : _implementation(implementation), _library(library) {
-    if (_library != nullptr) _library->addRef();
-}
-
-tClass::tClass(const tClass& other) : tClass(other._implementation, other._library) {}
-
 tClass& tClass::operator=(const tClass& other) {
     if (this != &other) {
         if (other._library != nullptr) other._library->addRef();

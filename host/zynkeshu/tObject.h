@@ -33,8 +33,13 @@ private:
 class ZYNKESHU_API tClass {
 public:
     tClass() : _implementation(nullptr), _library(nullptr) {}
-    tClass(const tClassImplementation* implementation, tLibrary* library);
-    tClass(const tClass& other);
+    // In line, so that a copy made by a caller is the caller's code, which
+    // needs of this library addRef alone.
+    tClass(const tClassImplementation* implementation, tLibrary* library)
+        : _implementation(implementation), _library(library) {
+        if (_library != nullptr) _library->addRef();
+    }
+    tClass(const tClass& other) : tClass(other._implementation, other._library) {}
     tClass& operator=(const tClass& other);
     ~tClass();
 

@@ -117,12 +117,6 @@ void* tStringResourceBase::___CPPKRLCast(tStringResourceBase* object, const unsi
     return const_cast<void*>(___CPPKRLCast(static_cast<const tStringResourceBase*>(object), classID));
 }
 
-const void* tStringResourceBase::___CPPKRLDynamicCast(const unsigned long* classID) const {
-    return ___CPPKRLCast(this, classID);
-}
-
-void* tStringResourceBase::___CPPKRLDynamicCast(const unsigned long* classID) { return ___CPPKRLCast(this, classID); }
-
 void tStringResourceBase::_registerStringTable(long tableID, iStringTable* table) {
     if (table == nullptr) return;
     tKeyIndex* index = tKeyIndex::build(*table);

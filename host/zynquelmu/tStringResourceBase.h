@@ -70,9 +70,8 @@ public:
     // Whether this resource carries the texts of the alternate product
     // line; the base carries none.
     unsigned long isWendro() const override;
-
-    const void* ___CPPKRLDynamicCast(const unsigned long* classID) const override;
-    void* ___CPPKRLDynamicCast(const unsigned long* classID) override;
+    // The casts stay iStringResource's: a resource derived from this base
+    // answers them itself, through ___CPPKRLCast below.
 
     // Appends "<label>: <value>" and a line feed, the label from
     // kErrorPropertyLabelTableID; 1 when appended.

@@ -1,5 +1,4 @@
 #include <zynvornu/tStatus2.h>
-#include <ZYNPLIXU/plixVersion.h>
 
 #include <cstring>
 
@@ -23,11 +22,6 @@ tStatus2::tStatus2() : tStatus2(0) {}
 tStatus2::tStatus2(int32_t code) : _code(code), _line(0), _description(nullptr) {
     _component[0] = '\0';
     _file[0] = '\0';
-}
-
-void tStatus2::setCode(int32_t code, const char* component, const char* file, int32_t line,
-                       iStatus2Description* description) {
-    if (plixStatusTakes(_code, code)) _allocateImplementationObject(code, component, file, line, description);
 }
 
 int32_t tStatus2::_allocateImplementationObject(int32_t code, const char* component, const char* file, int32_t line,

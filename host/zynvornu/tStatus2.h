@@ -25,9 +25,13 @@ public:
 
     // Folds `code` into the status by the merge rule (0 takes anything, a
     // warning only an error, an error stays) and, when it is taken, records
-    // its origin through _allocateImplementationObject.
+    // it with its origin through _allocateImplementationObject. In line: a
+    // caller tests the rule itself and calls only that operation.
     void setCode(int32_t code, const char* component, const char* file, int32_t line,
-                 iStatus2Description* description = nullptr);
+                 iStatus2Description* description = nullptr) {
+        if (_code == 0 || (_code > 0 && code < 0))
+            _allocateImplementationObject(code, component, file, line, description);
+    }
 
     // Records `code` with its origin, unconditionally. Returns 1 when the
     // origin was kept whole, 0 when a text had to be shortened to fit. The

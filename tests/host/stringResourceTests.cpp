@@ -34,6 +34,7 @@ struct tResource : tStringResourceBase {
     unsigned long doesAttributeHaveEnumeratedValues(long) const override { return 0; }
     using tStringResourceBase::_registerStringTable;
     using tStringResourceBase::_unregisterStringTableFor;
+    using tStringResourceBase::___CPPKRLCast;
 };
 
 std::vector<long> registered(const tResource& resource) {
@@ -212,11 +213,20 @@ TEST(StringResource, ReportsTakeTheMarkOfAFailedInputOrAppend) {
 TEST(StringResource, CastsReachEachPartAndNothingElse) {
     tResource resource;
     const tStringResourceBase& base = resource;
-    EXPECT_EQ(base.___CPPKRLDynamicCast(&tStringResourceBase::___classID), &base);
+    static const unsigned long otherClass = 0;
+    // The static cast knows the base's own class; the dynamic one is the
+    // interface's, which knows the interface and tObject alone.
+    EXPECT_EQ(tResource::___CPPKRLCast(&base, &tStringResourceBase::___classID), &base);
+    EXPECT_EQ(tResource::___CPPKRLCast(&base, &iStringResource::___classID), static_cast<const iStringResource*>(&base));
+    EXPECT_EQ(tResource::___CPPKRLCast(&base, &nZYNKESH100::tObject::___classID),
+              static_cast<const nZYNKESH100::tObject*>(&base));
+    EXPECT_EQ(tResource::___CPPKRLCast(&base, &otherClass), nullptr);
+    EXPECT_EQ(tResource::___CPPKRLCast(static_cast<const tStringResourceBase*>(nullptr), &iStringResource::___classID),
+              nullptr);
+    EXPECT_EQ(base.___CPPKRLDynamicCast(&tStringResourceBase::___classID), nullptr);
     EXPECT_EQ(base.___CPPKRLDynamicCast(&iStringResource::___classID), static_cast<const iStringResource*>(&base));
     EXPECT_EQ(base.___CPPKRLDynamicCast(&nZYNKESH100::tObject::___classID),
               static_cast<const nZYNKESH100::tObject*>(&base));
-    static const unsigned long otherClass = 0;
     EXPECT_EQ(base.___CPPKRLDynamicCast(&otherClass), nullptr);
     EXPECT_EQ(resource.isWendro(), 0u);
 }

@@ -255,6 +255,18 @@ TEST_F(Lifecycle, HostChecksStopAtTheFirstFailure) {
     EXPECT_EQ(status, 0);
 }
 
+TEST_F(Lifecycle, ThePlatformMessagePrintsTheUpperBoundFromItsPackedValue) {
+    // Under another platform's layout the five numbers pack to another
+    // value, with another text; the message still names 0x01628010.
+    plixTesting::useOtherFiveNumberLayout(true);
+    ASSERT_NE(tSSVersion(1, 6, 2, 2, 16).getPacked(), 0x01628010u);
+    tHostCheck check = checkHostsWith(plixTesting::overrideVersion, 0x01628006u);
+    EXPECT_EQ(check.output,
+              "[zynvexau] version check with ZYN-PLIX failed.  This component desires the range 1.6.2b7 - 1.6.2b16 "
+              "however the installed ZYN-PLIX supported the range 1.6.2b6 - 1.6.2b6\n");
+    EXPECT_LT(check.status, 0);
+}
+
 TEST_F(Lifecycle, EachHostIsAcceptedAtExactlyItsBoundsAndRefusedOneStepPast) {
     enum : long { kAccepted = 0, kTooOld = -50252, kTooNew = -50253 };
     struct Case {

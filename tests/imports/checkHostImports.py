@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""The string pack library takes from its host libraries what hostImports.txt
+lists, under the host that the list names, and nothing else; and every entry
+of the list for this target is still taken, so the list stays true (but for
+those tagged with a question mark, which a build may take or not).
+
+    checkHostImports.py --list FILE --library LIB --target linux --tool NM --host NAME=LIB...
+    checkHostImports.py --list FILE --library DLL --target windows --tool OBJDUMP
+
+On Linux an import is an undefined symbol of the dynamic symbol table that a
+host library defines; on Windows, a name of the import table under a host
+DLL. Names are compared demangled."""
+
+import argparse
+import re
+import subprocess
+import sys
+
+HOSTS = ["ZYNPLIXU", "zynvornu", "zynkeshu", "zynquelmu"]
+
+
+def read_list(path, target):
+    """{host: {name: line number}} for this target, and the names that may
+    be imported or not."""
+    listed = {host: {} for host in HOSTS}
+    optional = set()
+    host = None
+    for number, line in enumerate(open(path), 1):
+        line = line.split(" #", 1)[0].strip() if not line.startswith("#") else ""
+        if not line:
+            continue
+        if line.startswith("== "):
+            host = line[3:].strip()
+            if host not in listed:
+                sys.exit(f"{path}:{number}: unknown host {host}")
+            continue
+        tag = re.match(r"\[(linux|windows)(\??)\] (.*)", line)
+        if tag:
+            if tag.group(1) != target:
+                continue
+            line = tag.group(3)
+            if tag.group(2):
+                optional.add(line)
+        if host is None:
+            sys.exit(f"{path}:{number}: an entry before the first host")
+        listed[host][line] = number
+    return listed, optional
+
+
+def demangle(names):
+    if not names:
+        return []
+    result = subprocess.run(["c++filt"], input="\n".join(names), capture_output=True, text=True, check=True)
+    return result.stdout.splitlines()
+
+
+def dynamic_symbols(nm, library, which):
+    result = subprocess.run([nm, "-D", which, library], capture_output=True, text=True, check=True)
+    return {line.split()[-1].split("@")[0] for line in result.stdout.splitlines() if line.strip()}
+
+
+def linux_imports(nm, library, hosts):
+    undefined = dynamic_symbols(nm, library, "--undefined-only")
+    imports = {}
+    for host, path in hosts.items():
+        taken = sorted(undefined & dynamic_symbols(nm, path, "--defined-only"))
+        imports[host] = set(demangle(taken))
+    return imports
+
+
+def windows_imports(objdump, library):
+    listing = subprocess.run([objdump, "-p", library], capture_output=True, text=True, check=True).stdout
+    by_dll = {}
+    dll = None
+    for line in listing.splitlines():
+        named = re.match(r"\s*DLL Name: (\S+)", line)
+        if named:
+            dll = named.group(1)
+            continue
+        if line.startswith("There is an export table"):
+            break
+        entry = re.match(r"\t[0-9a-f]+\t\s*\d+\s+(\S+)$", line)
+        if dll and entry:
+            by_dll.setdefault(dll.lower(), []).append(entry.group(1))
+    return {host: set(demangle(by_dll.get(host.lower() + ".dll", []))) for host in HOSTS}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--list", required=True)
+    parser.add_argument("--library", required=True)
+    parser.add_argument("--target", choices=["linux", "windows"], required=True)
+    parser.add_argument("--tool", required=True)
+    parser.add_argument("--host", action="append", default=[], help="NAME=LIBRARY, on Linux")
+    arguments = parser.parse_args()
+
+    listed, optional = read_list(arguments.list, arguments.target)
+    if arguments.target == "linux":
+        hosts = dict(entry.split("=", 1) for entry in arguments.host)
+        if sorted(hosts) != sorted(HOSTS):
+            sys.exit(f"--host must name each of {', '.join(HOSTS)}")
+        imports = linux_imports(arguments.tool, arguments.library, hosts)
+    else:
+        imports = windows_imports(arguments.tool, arguments.library)
+
+    failures = []
+    for host in HOSTS:
+        for name in sorted(imports[host] - set(listed[host])):
+            failures.append(f"imported from {host} but not listed: {name}")
+        for name in sorted(set(listed[host]) - imports[host] - optional):
+            failures.append(f"{arguments.list}:{listed[host][name]}: listed under {host} but not imported: {name}")
+    for failure in failures:
+        print("FAIL", failure)
+    if failures:
+        return 1
+    print(f"host imports as listed: {sum(len(names) for names in imports.values())} names from {len(HOSTS)} hosts")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
