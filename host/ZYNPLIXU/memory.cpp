@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "processEnding.h"
+
 #if defined(_WIN32)
 #include <malloc.h>
 #endif
@@ -56,8 +58,9 @@ void* _memNewUsingCRT(unsigned long size, tMemAllocationFlags, long* status) {
     return block;
 }
 
+// A block freed while the process ends is left to it (see processEnding.h).
 void _memDelete(void* block) {
-    if (block != nullptr) rawFree(block);
+    if (block != nullptr && !processIsEnding()) rawFree(block);
 }
 
 #else
@@ -174,7 +177,7 @@ void* _memNewUsingCRT(unsigned long size, tMemAllocationFlags flags, long* statu
 }
 
 void _memDelete(void* block) {
-    if (block == nullptr) return;
+    if (block == nullptr || processIsEnding()) return;
     {
         tHostLockGuard guard(accountingLock);
         if (!liveBlocks.erase(block)) {

@@ -1,5 +1,6 @@
 #include <zynkeshu/tObject.h>
 #include "hostLock.h"
+#include "processEnding.h"
 
 #include <cstring>
 
@@ -69,7 +70,12 @@ tClassImplementation::tClassImplementation(const tNarrowString& name, tCreateFun
     tClassRegistry::add(this);
 }
 
-tClassImplementation::~tClassImplementation() { tClassRegistry::remove(this); }
+// While the process ends, the thread that held the registry's lock may have
+// been killed in the middle of a lookup: the record stays linked, since
+// nothing looks it up any more.
+tClassImplementation::~tClassImplementation() {
+    if (!processIsEnding()) tClassRegistry::remove(this);
+}
 
 tObject::tObject() {}
 tObject::tObject(const tObject&) {}
