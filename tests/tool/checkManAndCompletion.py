@@ -17,7 +17,7 @@ from vexaTool import Checks, options as tool_options, run
 
 # (words typed so far, the last one being completed; the completions offered)
 COMPLETIONS = [
-    (["vexa", ""], "attribute describe dump enum fragment help label list property report search value version"
+    (["vexa", ""], "attribute describe dump enum fragment help html label list property report search value version"
                    " -h --help -V --version"),
     (["vexa", "v"], "value version"),
     (["vexa", "--v"], "--version"),
@@ -37,6 +37,8 @@ COMPLETIONS = [
     (["vexa", "report", "--status", ""], ""),
     (["vexa", "report", "--status", "1", "--"], "--status --header --property --label --task --help"),
     (["vexa", "dump", "-"], "--help"),
+    (["vexa", "html", "-"], "--help --"),
+    (["vexa", "h"], "help html"),
     (["vexa", "help", "de"], "describe"),
     (["vexa", "help", "enum", ""], ""),
     (["vexa", "nosuch", "-"], ""),

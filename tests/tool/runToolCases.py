@@ -251,6 +251,7 @@ CASES = [
     (["help", "list"], 0, HELP(r"Usage: vexa list .*", re.S)),
     (["report", "--status", "1", "-h"], 0, HELP(r"Usage: vexa report .*", re.S)),
     (["dump", "--help"], 0, HELP(r"Usage: vexa dump\n.*", re.S)),
+    (["html", "--help"], 0, HELP(r"Usage: vexa html \[FILE\]\n.*", re.S)),
     (["help", "nosuch"], 2, ""),
     # Commands and options that do not exist.
     ([], 2, ""),
@@ -261,6 +262,11 @@ CASES = [
     (["-e"], 2, ""),
     (["enum", "--all"], 2, ""),
     (["dump", "--pretty"], 2, ""),
+    # The page: one file at most, no JSON; a file that cannot be made.
+    (["html", "a.html", "b.html"], 2, ""),
+    (["html", ""], 2, ""),
+    (["html", "--json"], 2, ""),
+    (["html", "/nonexistent-folder/reference.html"], 3, ""),
     (["enum"], 2, ""),
     (["describe"], 2, ""),
     (["describe", "1", "2", "3"], 2, ""),
@@ -337,7 +343,7 @@ def main():
     # An answer that cannot be written is a failure, short or long (a long
     # one bypasses the stream buffer, so the final flush alone sees nothing).
     if not options.emulator and os.path.exists("/dev/full"):
-        for words in (["enum", "4244", "10348"], ["dump"]):
+        for words in (["enum", "4244", "10348"], ["dump"], ["html"]):
             with open("/dev/full", "wb") as full:
                 done = subprocess.run(prefix + words, stdin=subprocess.DEVNULL, stdout=full,
                                       stderr=subprocess.PIPE, timeout=120)

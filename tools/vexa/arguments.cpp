@@ -24,6 +24,7 @@ const char kToolHelp[] =
     "  list KIND                    every key and text of one kind\n"
     "  report --status CODE ...     an error report put together by the framework\n"
     "  dump                         every table as one JSON document\n"
+    "  html [FILE]                  every text as one searchable HTML page\n"
     "  version                      versions of this library and its hosts\n"
     "  help [COMMAND]               this text, or the help of one command\n"
     "\n"
@@ -187,6 +188,20 @@ const char kDumpHelp[] =
     "              \"rows\": [[VALUE, NAME], ...]}, ...]}\n"
     "Table rows in stored order, enumerated value tables by ascending attribute.\n";
 
+const char kHtmlHelp[] =
+    "Usage: vexa html [FILE]\n"
+    "\n"
+    "Every text as one HTML page, to FILE or to standard output: the attributes\n"
+    "with a property name, grouped by its class part, with their IDs, enum type\n"
+    "and values; the error property labels, the report fragments and the enum\n"
+    "type names. The page needs nothing else (no network, no other file): its\n"
+    "search answers as 'vexa search' does, and #search=WORD in its address\n"
+    "opens it with that search. Each entry has an address of its own:\n"
+    "  #attribute-4244   #value-4244-10348   #label-113   #fragment-5\n"
+    "  #type-VordaAIVoltageUnits\n"
+    "\n"
+    "Exit status 3 when the page cannot be written.\n";
+
 const char kVersionHelp[] =
     "Usage: vexa version\n"
     "\n"
@@ -209,7 +224,7 @@ const tCommandInfo kCommands[] = {
     {"property", kPropertyHelp}, {"label", kLabelHelp},       {"fragment", kFragmentHelp},
     {"describe", kDescribeHelp}, {"search", kSearchHelp},     {"list", kListHelp},
     {"report", kReportHelp},     {"dump", kDumpHelp},         {"version", kVersionHelp},
-    {"help", kHelpHelp},
+    {"help", kHelpHelp},         {"html", kHtmlHelp},
 };
 
 const tCommandInfo* findCommand(const std::string& name) {
@@ -409,7 +424,7 @@ std::string addKey(const std::string& prefix, tCommand& command, const std::stri
 // --kind).
 tParseResult parsePositional(const std::string& name, const std::vector<std::string>& arguments) {
     const std::string prefix = "vexa " + name + ": ";
-    const bool jsonAllowed = name != "dump" && name != "version";
+    const bool jsonAllowed = name != "dump" && name != "version" && name != "html";
     std::vector<std::string> positionals;
     tOptions options;
     bool help = false;
@@ -424,6 +439,13 @@ tParseResult parsePositional(const std::string& name, const std::vector<std::str
         if (!checkCount(prefix, positionals, 0, 0, name == "dump" ? "vexa dump" : "vexa version", error))
             return failure(error);
         command.kind = name == "dump" ? tCommandKind::kDump : tCommandKind::kVersion;
+        return success(command);
+    }
+    if (name == "html") {
+        if (!checkCount(prefix, positionals, 0, 1, "vexa html [FILE]", error)) return failure(error);
+        if (!positionals.empty() && positionals[0].empty()) return failure(prefix + "FILE is empty");
+        if (!positionals.empty()) command.name = positionals[0];
+        command.kind = tCommandKind::kHtml;
         return success(command);
     }
     if (name == "search") {

@@ -24,7 +24,8 @@ enum class tCommandKind {
     kValue,      // names = enumerated value names (name = the first)
     kSearch,     // name = the word, textKind = one kind of text or empty for all
     kList,       // textKind = what to list
-    kVersion     // toolVersion: asked as --version or -V
+    kVersion,    // toolVersion: asked as --version or -V
+    kHtml        // name = the file to write, or empty for standard output
 };
 
 // The kinds of text `search --kind` and `list` take, in the order search

@@ -1,4 +1,5 @@
 #include "commands.h"
+#include "htmlReference.h"
 #include "lookups.h"
 
 #include <zynvexau/enumLookup.h>
@@ -101,6 +102,8 @@ public:
             return runList(_command, _out, _err);
         case tCommandKind::kEnumList:
             return enumList();
+        case tCommandKind::kHtml:
+            return runHtml(_command, _out, _err);
         default:
             break;
         }

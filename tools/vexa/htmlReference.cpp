@@ -1,0 +1,354 @@
+#include "htmlReference.h"
+#include "commands.h"
+#include "lookups.h"
+#include "referenceAssets.h"  // kReferenceStyle, kReferenceScript: made by the build from the files beside
+
+#include <zynvexau/enumLookup.h>
+#include <zynvexau/textLookup.h>
+#include <zynvexau/zynvexauVersion.h>
+
+#include <ZYNPLIXU/tSSVersion.h>
+
+#include <map>
+#include <vector>
+
+namespace nVexaTool {
+
+namespace {
+
+struct tRow {
+    int32_t key;
+    const char* text;
+};
+
+struct tValue {
+    int32_t value;
+    const char* name;
+};
+
+// One attribute as the page shows it.
+struct tAttribute {
+    int32_t id;
+    const char* property;  // null when table 2 has no row for it
+    const char* type;      // null when it has no enum type name
+    std::vector<tValue> values;
+};
+
+// What the page is made of, each list in the order the exports give it.
+struct tListing {
+    std::vector<tRow> fragments, labels, properties, types;
+    std::vector<tAttribute> attributes;  // the properties' order, then enumerated ones without a property name
+};
+
+// Every row `count` announces, through `at`; false when one is missing.
+template <typename tAt>
+bool readRows(int32_t count, tAt at, std::vector<tRow>& rows) {
+    for (int32_t i = 0; i < count; ++i) {
+        int32_t key = 0;
+        const char* text = at(i, &key);
+        if (text == nullptr) return false;
+        rows.push_back({key, text});
+    }
+    return true;
+}
+
+bool readValues(int32_t id, std::vector<tValue>& values) {
+    const int32_t count = GetVexaEnumValueCount(id);
+    for (int32_t i = 0; i < count; ++i) {
+        int32_t value = 0;
+        const char* name = GetVexaEnumValueAt(id, i, &value);
+        if (name == nullptr) return false;
+        values.push_back({value, name});
+    }
+    return true;
+}
+
+bool readListing(tListing& listing, std::string& error) {
+    if (!readRows(GetVexaReportFragmentCount(), GetVexaReportFragmentAt, listing.fragments)) {
+        error = "a report fragment is missing";
+        return false;
+    }
+    if (!readRows(GetVexaErrorPropertyLabelCount(), GetVexaErrorPropertyLabelAt, listing.labels)) {
+        error = "an error property label is missing";
+        return false;
+    }
+    if (!readRows(GetVexaPropertyNameCount(), GetVexaPropertyNameAt, listing.properties)) {
+        error = "a property name is missing";
+        return false;
+    }
+    if (!readRows(GetVexaEnumTypeCount(), GetVexaEnumTypeAt, listing.types)) {
+        error = "an enum type name is missing";
+        return false;
+    }
+    std::vector<int32_t> ids;
+    for (const tRow& row : listing.properties) ids.push_back(row.key);
+    for (int32_t a = 0; a < GetVexaEnumAttributeCount(); ++a) {
+        const int32_t id = GetVexaEnumAttributeAt(a);
+        if (GetVexaPropertyName(id) == nullptr) ids.push_back(id);
+    }
+    for (int32_t id : ids) {
+        tAttribute attribute{id, GetVexaPropertyName(id), GetVexaEnumTypeName(id), {}};
+        if (!readValues(id, attribute.values)) {
+            error = "a value of attribute " + std::to_string(id) + " is missing";
+            return false;
+        }
+        listing.attributes.push_back(attribute);
+    }
+    return true;
+}
+
+std::string hex(int32_t number) {
+    static const char kDigits[] = "0123456789ABCDEF";
+    uint32_t magnitude = number < 0 ? 0u - static_cast<uint32_t>(number) : static_cast<uint32_t>(number);
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), kDigits[magnitude & 0xF]);
+        magnitude >>= 4;
+    } while (magnitude != 0);
+    return (number < 0 ? "-0x" : "0x") + digits;
+}
+
+// A text as shown: tab, line feed, carriage return and backslash as the
+// tool writes them (\t, \n, \r, \\), marked so that they stand out from
+// the text around them; an empty text says so.
+std::string shownText(const char* text) {
+    if (*text == '\0') return "<em class=\"empty\">(empty)</em>";
+    std::string html;
+    for (const char* at = text; *at != '\0'; ++at) {
+        const char* escape = *at == '\t' ? "tab" : *at == '\n' ? "line feed" : *at == '\r' ? "carriage return" : nullptr;
+        if (escape != nullptr) {
+            html += std::string("<span class=\"ws\" title=\"") + escape + "\">\\" +
+                    (*at == '\t' ? "t" : *at == '\n' ? "n" : "r") + "</span>";
+        } else if (*at == '\\') {
+            html += "<span class=\"ws\" title=\"backslash\">\\\\</span>";
+        } else {
+            const char one[2] = {*at, '\0'};
+            html += htmlEscaped(one);
+        }
+    }
+    return html;
+}
+
+// A JSON string fit to sit inside a script element: no "</" can end it.
+std::string scriptJson(const char* text) {
+    std::string json;
+    for (char c : jsonString(text)) json += c == '<' ? std::string("\\u003c") : std::string(1, c);
+    return json;
+}
+
+// The texts in `vexa search` order, for the page's own search:
+// {"fragment": [[key, text]...], ..., "value": [[attribute, value, name]...]}
+std::string searchData(const tListing& listing) {
+    std::string json = "{";
+    const std::pair<const char*, const std::vector<tRow>*> kinds[] = {{"fragment", &listing.fragments},
+                                                                     {"label", &listing.labels},
+                                                                     {"property", &listing.properties},
+                                                                     {"type", &listing.types}};
+    for (const auto& kind : kinds) {
+        json += std::string("\"") + kind.first + "\":[";
+        for (size_t i = 0; i < kind.second->size(); ++i)
+            json += (i == 0 ? "[" : ",[") + std::to_string((*kind.second)[i].key) + "," +
+                    scriptJson((*kind.second)[i].text) + "]";
+        json += "],\n";
+    }
+    // Values by ascending attribute, as the enumerated attributes are listed.
+    json += "\"value\":[";
+    bool first = true;
+    for (int32_t a = 0; a < GetVexaEnumAttributeCount(); ++a) {
+        const int32_t id = GetVexaEnumAttributeAt(a);
+        std::vector<tValue> values;
+        readValues(id, values);  // every row was read once already
+        for (const tValue& value : values) {
+            json += (first ? "[" : ",[") + std::to_string(id) + "," + std::to_string(value.value) + "," +
+                    scriptJson(value.name) + "]";
+            first = false;
+        }
+    }
+    return json + "]}";
+}
+
+std::string attributeRow(const tAttribute& attribute) {
+    const std::string id = std::to_string(attribute.id);
+    std::string html = "<tr id=\"attribute-" + id + "\"><td>" + id + "</td><td>" + hex(attribute.id) + "</td><td>" +
+                       (attribute.property != nullptr ? shownText(attribute.property) : "<em>(none)</em>") + "</td><td>";
+    if (attribute.type != nullptr)
+        html += "<a href=\"#type-" + pageId(attribute.type) + "\">" + htmlEscaped(attribute.type) + "</a>";
+    html += "</td><td>";
+    if (!attribute.values.empty()) {
+        html += "<ul class=\"values\">";
+        for (const tValue& value : attribute.values) {
+            const std::string number = std::to_string(value.value);
+            html += "<li id=\"value-" + id + "-" + number + "\"><code>" + number + "</code> " + shownText(value.name) +
+                    "</li>";
+        }
+        html += "</ul>";
+    }
+    return html + "</td></tr>\n";
+}
+
+const char kAttributeHead[] =
+    "<table>\n<thead><tr><th scope=\"col\">ID</th><th scope=\"col\">Hex</th><th scope=\"col\">Property "
+    "name</th><th scope=\"col\">Enum type</th><th scope=\"col\">Values</th></tr></thead>\n<tbody>\n";
+
+// A table of key and text, each row with the id PREFIX-KEY.
+std::string keyedTable(const char* prefix, const char* textHeading, const std::vector<tRow>& rows) {
+    std::string html = std::string("<table>\n<thead><tr><th scope=\"col\">Key</th><th scope=\"col\">") + textHeading +
+                       "</th></tr></thead>\n<tbody>\n";
+    for (const tRow& row : rows) {
+        const std::string key = std::to_string(row.key);
+        html += std::string("<tr id=\"") + prefix + "-" + key + "\"><td>" + key + "</td><td><code class=\"text\">" +
+                shownText(row.text) + "</code></td></tr>\n";
+    }
+    return html + "</tbody>\n</table>\n";
+}
+
+const char* const kKinds[] = {"fragment", "label", "property", "type", "value"};
+
+}  // namespace
+
+std::string htmlEscaped(const char* text) {
+    std::string html;
+    for (; *text != '\0'; ++text) {
+        switch (*text) {
+        case '&': html += "&amp;"; break;
+        case '<': html += "&lt;"; break;
+        case '>': html += "&gt;"; break;
+        case '"': html += "&quot;"; break;
+        default: html += *text;
+        }
+    }
+    return html;
+}
+
+std::string pageId(const char* name) {
+    static const char kDigits[] = "0123456789ABCDEF";
+    std::string id;
+    for (const unsigned char* at = reinterpret_cast<const unsigned char*>(name); *at != 0; ++at) {
+        const unsigned char c = *at;
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.') {
+            id += static_cast<char>(c);
+        } else {
+            id += '_';
+            id += kDigits[c >> 4];
+            id += kDigits[c & 0xF];
+        }
+    }
+    return id;
+}
+
+std::string classPart(const char* propertyName) {
+    const std::string name(propertyName);
+    return name.substr(0, name.find('.'));
+}
+
+std::string referencePage(std::string& error) {
+    tListing listing;
+    if (!readListing(listing, error)) return "";
+
+    // Groups by class part in byte order, each attribute in the order listed.
+    std::map<std::string, std::vector<const tAttribute*>> groups;
+    std::vector<const tAttribute*> unnamed;
+    for (const tAttribute& attribute : listing.attributes) {
+        if (attribute.property != nullptr)
+            groups[classPart(attribute.property)].push_back(&attribute);
+        else
+            unnamed.push_back(&attribute);
+    }
+
+    long ignored = 0;
+    char version[tSSVersion::kTextSize];
+    nZYNVEXA100::getCurrentVersion(ignored).toStringInterface(version);
+    const std::string title = std::string("zynvexau ") + version + " reference";
+
+    std::string html =
+        "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+        "<meta name=\"color-scheme\" content=\"light dark\">\n<title>" +
+        htmlEscaped(title.c_str()) + "</title>\n<style>\n" + kReferenceStyle + "</style>\n</head>\n<body>\n<header>\n<h1>" +
+        htmlEscaped(title.c_str()) + "</h1>\n<p>Every text of the English string pack: " +
+        std::to_string(listing.attributes.size()) + " attributes, " + std::to_string(listing.labels.size()) +
+        " error property labels, " + std::to_string(listing.fragments.size()) + " report fragments, " +
+        std::to_string(listing.types.size()) +
+        " enum type names. In the texts, \\t stands for a tab and \\n for a line feed.</p>\n";
+    // The search needs the script: it stays hidden until the script shows it.
+    html +=
+        "<form id=\"search\" role=\"search\" hidden>\n"
+        "<label for=\"word\">Search</label> <input id=\"word\" type=\"search\" autocomplete=\"off\" "
+        "spellcheck=\"false\" aria-describedby=\"search-help\">\n"
+        "<label for=\"kind\">in</label> <select id=\"kind\"><option value=\"\">every kind</option>";
+    for (const char* kind : kKinds) html += std::string("<option value=\"") + kind + "\">" + kind + "</option>";
+    html +=
+        "</select>\n<output id=\"count\" for=\"word kind\" aria-live=\"polite\"></output>\n"
+        "<p id=\"search-help\">Every text that holds the word, ASCII case ignored. Press / to search, Escape to "
+        "clear.</p>\n</form>\n</header>\n<main>\n"
+        "<section id=\"results\" aria-labelledby=\"results-heading\" hidden>\n"
+        "<h2 id=\"results-heading\">Search results</h2>\n<ol id=\"hits\"></ol>\n</section>\n";
+
+    html += "<nav aria-labelledby=\"contents-heading\">\n<h2 id=\"contents-heading\">Contents</h2>\n<ol>\n"
+            "<li><a href=\"#attributes\">Attributes by class</a>\n<ol class=\"classes\">\n";
+    for (const auto& group : groups)
+        html += "<li><a href=\"#class-" + pageId(group.first.c_str()) + "\">" + htmlEscaped(group.first.c_str()) +
+                "</a> (" + std::to_string(group.second.size()) + ")</li>\n";
+    if (!unnamed.empty())
+        html += "<li><a href=\"#class-none\">Without a property name</a> (" + std::to_string(unnamed.size()) + ")</li>\n";
+    html += "</ol></li>\n<li><a href=\"#labels\">Error property labels</a></li>\n"
+            "<li><a href=\"#fragments\">Report fragments</a></li>\n"
+            "<li><a href=\"#types\">Enum type names</a></li>\n</ol>\n</nav>\n";
+
+    html += "<section id=\"attributes\" aria-labelledby=\"attributes-heading\">\n"
+            "<h2 id=\"attributes-heading\">Attributes by class</h2>\n";
+    const auto section = [&html](const std::string& id, const std::string& heading,
+                                 const std::vector<const tAttribute*>& members) {
+        html += "<section id=\"" + id + "\">\n<h3>" + heading + "</h3>\n" + kAttributeHead;
+        for (const tAttribute* attribute : members) html += attributeRow(*attribute);
+        html += "</tbody>\n</table>\n</section>\n";
+    };
+    for (const auto& group : groups)
+        section("class-" + pageId(group.first.c_str()), htmlEscaped(group.first.c_str()), group.second);
+    if (!unnamed.empty()) section("class-none", "Without a property name", unnamed);
+    html += "</section>\n";
+
+    html += "<section id=\"labels\" aria-labelledby=\"labels-heading\">\n"
+            "<h2 id=\"labels-heading\">Error property labels</h2>\n" +
+            keyedTable("label", "Label", listing.labels) + "</section>\n";
+    html += "<section id=\"fragments\" aria-labelledby=\"fragments-heading\">\n"
+            "<h2 id=\"fragments-heading\">Report fragments</h2>\n" +
+            keyedTable("fragment", "Fragment", listing.fragments) + "</section>\n";
+
+    html += "<section id=\"types\" aria-labelledby=\"types-heading\">\n<h2 id=\"types-heading\">Enum type names</h2>\n"
+            "<table>\n<thead><tr><th scope=\"col\">Enum type</th><th scope=\"col\">Attribute</th></tr></thead>\n"
+            "<tbody>\n";
+    for (const tRow& type : listing.types) {
+        const std::string id = std::to_string(type.key);
+        html += "<tr id=\"type-" + pageId(type.text) + "\"><td>" + htmlEscaped(type.text) +
+                "</td><td><a href=\"#attribute-" + id + "\">" + id + "</a></td></tr>\n";
+    }
+    html += "</tbody>\n</table>\n</section>\n</main>\n";
+
+    html += "<script type=\"application/json\" id=\"texts\">" + searchData(listing) + "</script>\n<script>\n" +
+            kReferenceScript + "</script>\n</body>\n</html>\n";
+    return html;
+}
+
+int runHtml(const tCommand& command, std::FILE* out, std::FILE* err) {
+    std::string error;
+    const std::string page = referencePage(error);
+    if (page.empty()) {
+        writeText(err, "vexa html: " + error + "\n");
+        return kExitLibraryFailure;
+    }
+    if (command.name.empty()) {
+        writeText(out, page);
+        return kExitAnswered;
+    }
+    std::FILE* file = std::fopen(command.name.c_str(), "wb");
+    bool written = file != nullptr && std::fwrite(page.data(), 1, page.size(), file) == page.size();
+    if (file != nullptr && std::fclose(file) != 0) written = false;
+    if (!written) {
+        writeText(err, "vexa html: could not write " + quoteArgument(command.name) + "\n");
+        return kExitLibraryFailure;
+    }
+    return kExitAnswered;
+}
+
+}  // namespace nVexaTool

@@ -1,0 +1,34 @@
+// The reference page of `vexa html`: every text the library lists, as one
+// self-contained HTML document (style, script and data inside, nothing
+// fetched), built from the listing exports each time it is asked for.
+#ifndef VEXA_HTMLREFERENCE_H
+#define VEXA_HTMLREFERENCE_H
+
+#include "arguments.h"
+
+#include <cstdio>
+#include <string>
+
+namespace nVexaTool {
+
+// `text` with &, <, > and " written as character references.
+std::string htmlEscaped(const char* text);
+
+// An id of the page for `name`: letters, digits, '-' and '.' as they are,
+// every other byte as _XX (upper-case hex), so that different names never
+// share an id and none holds a blank.
+std::string pageId(const char* name);
+
+// The class part of a property name: up to its first '.', or all of it.
+std::string classPart(const char* propertyName);
+
+// The whole page, or "" when a listing export gave a row it counted but
+// did not return (`error` says which).
+std::string referencePage(std::string& error);
+
+// `vexa html [FILE]`: the page to FILE (command.name), or to `out`.
+int runHtml(const tCommand& command, std::FILE* out, std::FILE* err);
+
+}  // namespace nVexaTool
+
+#endif

@@ -1,0 +1,204 @@
+// The reference page's search and deep links.
+//
+// The search answers as `vexa search` does: every text that holds the word,
+// ASCII letters compared without case, kinds in the order fragment, label,
+// property, type, value and each kind in the order of the texts' listing
+// (the data block holds them so). The word and the kind stay in the URL as
+// #search=WORD&kind=KIND; any other fragment names an element, which is
+// scrolled to and marked.
+(function () {
+  "use strict";
+  var kinds = ["fragment", "label", "property", "type", "value"];
+  var texts = JSON.parse(document.getElementById("texts").textContent);
+  var form = document.getElementById("search");
+  var word = document.getElementById("word");
+  var kind = document.getElementById("kind");
+  var count = document.getElementById("count");
+  var results = document.getElementById("results");
+  var hits = document.getElementById("hits");
+  var marked = null;
+
+  // Only A-Z folds: toLowerCase would also fold letters beyond ASCII (the
+  // Kelvin sign to k), which the tool leaves alone.
+  function lowered(text) {
+    return text.replace(/[A-Z]+/g, function (letters) { return letters.toLowerCase(); });
+  }
+  var folded = {};
+  kinds.forEach(function (k) {
+    folded[k] = texts[k].map(function (row) { return lowered(row[row.length - 1]); });
+  });
+
+  // The page's id of a name, as the page was written: letters, digits, '-'
+  // and '.' kept, every other character as _XX.
+  function pageId(name) {
+    return name.replace(/[^A-Za-z0-9.-]/g, function (c) {
+      return "_" + ("0" + c.charCodeAt(0).toString(16).toUpperCase()).slice(-2);
+    });
+  }
+
+  function target(k, row) {
+    switch (k) {
+      case "property": return "attribute-" + row[0];
+      case "type": return "type-" + pageId(row[1]);
+      case "value": return "value-" + row[0] + "-" + row[1];
+      default: return k + "-" + row[0];
+    }
+  }
+
+  // A text as the tables show it: \t, \n, \r, \\ marked; "(empty)" for none.
+  function shown(text) {
+    var part = document.createElement("span");
+    part.className = "text";
+    if (text === "") {
+      var empty = document.createElement("em");
+      empty.className = "empty";
+      empty.textContent = "(empty)";
+      part.appendChild(empty);
+      return part;
+    }
+    var names = { "\t": ["t", "tab"], "\n": ["n", "line feed"], "\r": ["r", "carriage return"], "\\": ["\\", "backslash"] };
+    var plain = "";
+    for (var i = 0; i < text.length; ++i) {
+      var escape = names[text[i]];
+      if (!escape) { plain += text[i]; continue; }
+      if (plain) part.appendChild(document.createTextNode(plain));
+      plain = "";
+      var mark = document.createElement("span");
+      mark.className = "ws";
+      mark.title = escape[1];
+      mark.textContent = "\\" + escape[0];
+      part.appendChild(mark);
+    }
+    if (plain) part.appendChild(document.createTextNode(plain));
+    return part;
+  }
+
+  // The hits of `needle` in `only` (or every kind), in the tool's order.
+  function search(needle, only) {
+    var found = [];
+    var key = lowered(needle);
+    kinds.forEach(function (k) {
+      if (only && only !== k) return;
+      var rows = texts[k];
+      for (var i = 0; i < rows.length; ++i)
+        if (folded[k][i].indexOf(key) !== -1) found.push([k, rows[i]]);
+    });
+    return found;
+  }
+
+  function stateHash() {
+    if (!word.value) return "";
+    return "#search=" + encodeURIComponent(word.value) + (kind.value ? "&kind=" + encodeURIComponent(kind.value) : "");
+  }
+
+  function keepInUrl() {
+    var hash = stateHash();
+    // Clearing the word drops a search from the URL, not a deep link.
+    if (hash === location.hash || (!hash && !searchInHash())) return;
+    var url = hash || location.pathname + location.search;
+    try {
+      history.replaceState(null, "", url);
+    } catch (refused) {
+      if (hash) location.replace(hash);
+    }
+  }
+
+  function show() {
+    var needle = word.value;
+    hits.textContent = "";
+    if (!needle) {
+      count.textContent = "";
+      results.hidden = true;
+      keepInUrl();
+      return;
+    }
+    var where = kind.value ? kind.value : "text";
+    var found = /^[\x20-\x7e]+$/.test(needle) ? search(needle, kind.value) : [];
+    var list = document.createDocumentFragment();
+    found.forEach(function (hit) {
+      var row = hit[1];
+      var item = document.createElement("li");
+      var link = document.createElement("a");
+      link.href = "#" + target(hit[0], row);
+      var k = document.createElement("span");
+      k.className = "kind";
+      k.textContent = hit[0];
+      var keys = document.createElement("span");
+      keys.className = "keys";
+      keys.textContent = row.slice(0, -1).join(" ");
+      link.appendChild(k);
+      link.appendChild(document.createTextNode(" "));
+      link.appendChild(keys);
+      link.appendChild(document.createTextNode(" "));
+      link.appendChild(shown(row[row.length - 1]));
+      item.appendChild(link);
+      list.appendChild(item);
+    });
+    hits.appendChild(list);
+    count.textContent = found.length === 0 ? "No " + where + " holds it"
+                      : found.length + (found.length === 1 ? " hit" : " hits");
+    results.hidden = false;
+    keepInUrl();
+  }
+
+  // The search of a #search= fragment, or null for any other fragment.
+  function searchInHash() {
+    var hash = location.hash.slice(1);
+    if (hash.lastIndexOf("search=", 0) !== 0) return null;
+    var state = { word: "", kind: "" };
+    hash.split("&").forEach(function (part) {
+      var at = part.indexOf("=");
+      var name = at < 0 ? part : part.slice(0, at);
+      var value = at < 0 ? "" : part.slice(at + 1);
+      try { value = decodeURIComponent(value); } catch (malformed) { /* kept as written */ }
+      if (name === "search") state.word = value;
+      if (name === "kind" && kinds.indexOf(value) !== -1) state.kind = value;
+    });
+    return state;
+  }
+
+  function follow() {
+    var state = searchInHash();
+    if (state) {
+      word.value = state.word;
+      kind.value = state.kind;
+      show();
+      return;
+    }
+    if (marked) marked.classList.remove("marked");
+    marked = null;
+    var id = location.hash.slice(1);
+    try { id = decodeURIComponent(id); } catch (malformed) { /* kept as written */ }
+    var element = id ? document.getElementById(id) : null;
+    if (!element) return;
+    element.classList.add("marked");
+    marked = element;
+    element.scrollIntoView({ block: "center" });
+  }
+
+  function isField(element) {
+    return element && (element.isContentEditable || /^(INPUT|SELECT|TEXTAREA)$/.test(element.tagName));
+  }
+
+  word.addEventListener("input", show);
+  kind.addEventListener("change", show);
+  form.addEventListener("submit", function (event) { event.preventDefault(); });
+  document.addEventListener("keydown", function (event) {
+    if (event.key === "/" && !event.ctrlKey && !event.metaKey && !event.altKey && !isField(event.target)) {
+      event.preventDefault();
+      word.focus();
+      word.select();
+    } else if (event.key === "Escape" && (event.target === word || word.value)) {
+      event.preventDefault();
+      word.value = "";
+      show();
+      word.focus();
+    }
+  });
+  window.addEventListener("hashchange", follow);
+
+  form.hidden = false;
+  follow();
+  document.documentElement.setAttribute("data-ready", "");
+  if (window.performance && performance.mark) performance.mark("reference-ready");
+})();
