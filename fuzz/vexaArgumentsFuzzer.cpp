@@ -29,8 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (result.ok) {
         FUZZ_CHECK(result.error.empty(), "a command with an error: %s", result.error.c_str());
         const int kind = static_cast<int>(result.command.kind);
-        FUZZ_CHECK(kind >= static_cast<int>(nVexaTool::tCommandKind::kHelp) &&
-                       kind <= static_cast<int>(nVexaTool::tCommandKind::kVersion),
+        FUZZ_CHECK(kind >= 0 && kind < static_cast<int>(sizeof nVexaTool::kCommandRows / sizeof nVexaTool::kCommandRows[0]),
                    "command kind %d", kind);
     } else {
         FUZZ_CHECK(!result.error.empty(), "neither a command nor an error");

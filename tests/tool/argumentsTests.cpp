@@ -1,6 +1,7 @@
 // The vexa argument parser on its own: what each command line becomes, and
 // that every bad one gives a single-line error and no command.
 #include "arguments.h"
+#include "helpTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -93,30 +94,31 @@ TEST(VexaNumbers, AcceptsSigned32BitDecimalsAndHexadecimalsOnly) {
 TEST(VexaParse, LookupCommands) {
     tParseResult r = parseWords({"enum", "4244", "10348"});
     ASSERT_TRUE(r.ok) << r.error;
-    EXPECT_EQ(r.command.kind, tCommandKind::kEnumValue);
+    EXPECT_EQ(r.command.kind, tCommandKind::kEnum);
     EXPECT_EQ(r.command.number, 4244);
     EXPECT_TRUE(r.command.hasValue);
-    EXPECT_EQ(r.command.value, 10348);
+    EXPECT_EQ(r.command.keys, (std::vector<int32_t>{10348}));
 
     r = parseWords({"enum", "-1"});
     ASSERT_TRUE(r.ok) << r.error;
-    EXPECT_EQ(r.command.kind, tCommandKind::kEnumList);
+    EXPECT_EQ(r.command.kind, tCommandKind::kEnum);
     EXPECT_EQ(r.command.number, -1);
+    EXPECT_TRUE(r.command.keys.empty());
     EXPECT_FALSE(r.command.hasValue);
 
     r = parseWords({"enum", "--", "-5", "-2147483648"});
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.command.number, -5);
-    EXPECT_EQ(r.command.value, INT32_MIN);
+    EXPECT_EQ(r.command.keys, (std::vector<int32_t>{INT32_MIN}));
 
     r = parseWords({"attribute", "VordaChannelType "});
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.command.kind, tCommandKind::kAttribute);
-    EXPECT_EQ(r.command.name, "VordaChannelType ");
+    EXPECT_EQ(r.command.names, (std::vector<std::string>{"VordaChannelType "}));
 
     r = parseWords({"attribute", "--", "-x"});
     ASSERT_TRUE(r.ok) << r.error;
-    EXPECT_EQ(r.command.name, "-x");
+    EXPECT_EQ(r.command.names, (std::vector<std::string>{"-x"}));
 
     const struct {
         const char* word;
@@ -128,7 +130,7 @@ TEST(VexaParse, LookupCommands) {
         r = parseWords({s.word, "23"});
         ASSERT_TRUE(r.ok) << r.error;
         EXPECT_EQ(r.command.kind, s.kind);
-        EXPECT_EQ(r.command.number, 23);
+        EXPECT_EQ(r.command.keys, (std::vector<int32_t>{23}));
         EXPECT_EQ(parseWords({s.word, "23", "1"}).command.keys, (std::vector<int32_t>{23, 1})) << s.word;
     }
 
@@ -151,9 +153,8 @@ TEST(VexaParse, HelpForTheToolAndEachCommand) {
         EXPECT_EQ(r.command.kind, tCommandKind::kHelp);
         EXPECT_EQ(r.command.topic, "");
     }
-    const char* commands[] = {"enum",   "value",  "attribute", "property", "label",   "fragment", "describe",
-                              "search", "list",   "report",    "dump",     "version", "help"};
-    for (const char* command : commands) {
+    for (const tCommandRow& row : kCommandRows) {
+        const std::string command = row.name;
         for (const auto& words : std::vector<std::vector<std::string>>{
                  {command, "--help"}, {command, "-h"}, {"help", command}, {"--help", command}}) {
             tParseResult r = parseWords(words);
@@ -161,16 +162,24 @@ TEST(VexaParse, HelpForTheToolAndEachCommand) {
             EXPECT_EQ(r.command.kind, tCommandKind::kHelp) << describe(words);
             EXPECT_EQ(r.command.topic, command) << describe(words);
         }
-        const char* text = helpText(command);
-        ASSERT_NE(text, nullptr) << command;
-        EXPECT_EQ(std::string(text).rfind(std::string("Usage: vexa ") + command, 0), 0u) << command;
-        // The tool's help names every command.
-        EXPECT_NE(std::string(helpText("")).find(std::string("  ") + command + " "), std::string::npos) << command;
+        const std::string text = helpText(command);
+        EXPECT_EQ(text.rfind("Usage: " + usageOf(row) + "\n", 0), 0u) << command;
+        // The tool's help lists every command with its arguments and summary.
+        EXPECT_NE(helpText("").find("\n  " + command + (*row.arguments ? " " : "") + row.arguments + "  "),
+                  std::string::npos)
+            << command;
+        EXPECT_NE(helpText("").find(std::string(row.summary) + "\n"), std::string::npos) << command;
+        // Rows are in the order of their kinds, which index them.
+        EXPECT_EQ(&commandRow(row.kind), &row) << command;
+        EXPECT_EQ(findCommand(command), &row) << command;
     }
+    EXPECT_EQ(usageOf(*findCommand("enum")), "vexa enum [--json] [--with-keys] ATTRIBUTE [VALUE...]");
+    EXPECT_EQ(usageOf(*findCommand("describe")), "vexa describe [--json] ATTRIBUTE [VALUE]");
+    EXPECT_EQ(usageOf(*findCommand("dump")), "vexa dump");
     // --help wins over arguments that would be wrong.
     EXPECT_TRUE(parseWords({"enum", "x", "y", "z", "--help"}).ok);
     EXPECT_TRUE(parseWords({"report", "--status", "1", "--help"}).ok);
-    EXPECT_EQ(helpText("nosuch"), nullptr);
+    EXPECT_EQ(helpText("nosuch"), "");
 }
 
 TEST(VexaParse, ReportOptions) {
@@ -224,17 +233,14 @@ TEST(VexaParse, BadCommandLinesGiveOneLineAndNoCommand) {
         {"enum", "-"},
         {"property", "-", "-"},
         {"value"},
-        {"value", ""},
         {"value", "A\x01"},
         {"search"},
         {"search", ""},
         {"search", "a", "b"},
-        {"search", "--kind", "types", "a"},
         {"search", "--kind"},
         {"search", "--kind=", "a"},
         {"search", "--kind", "type", "--kind=value", "a"},
         {"list"},
-        {"list", "type"},
         {"list", "types", "labels"},
         {"list", "--kind", "types"},
         {"-V", "x"},
@@ -284,6 +290,16 @@ TEST(VexaParse, BadCommandLinesGiveOneLineAndNoCommand) {
         {"report", "--status", "1", "--"},
         {"report", "--status", "1", "--task"},
         {"attribute", longName, ""},
+        {"--json"},
+        {"--", "--json"},
+        {"--json", "dump"},
+        {"--json", "report", "--status", "1"},
+        {"-k", "describe", "4244"},
+        {"search", "-k", "volt"},
+        {"search", "a\\q"},
+        {"search", "a\\"},
+        {"status"},
+        {"status", "E50351"},
     };
     for (const auto& words : bad) {
         const tParseResult r = parseWords(words);
@@ -306,7 +322,12 @@ TEST(VexaParse, ErrorsNameTheProblemAndWhereHelpIs) {
         {{"enum", "1", "2147483648"},
          "vexa enum: VALUE '2147483648' is outside the signed 32-bit range; see 'vexa enum --help'"},
         {{"label", ""}, "vexa label: KEY is empty; expected a number; see 'vexa label --help'"},
-        {{"frob"}, "vexa: unknown command 'frob'; try 'vexa --help'"},
+        {{"frob"}, "vexa: unknown command 'frob' (try 'vexa --help')"},
+        {{"propety", "4244"}, "vexa: unknown command 'propety'; did you mean 'property'? (try 'vexa --help')"},
+        {{"help", "lsit"}, "vexa help: unknown command 'lsit'; did you mean 'list'?; see 'vexa help --help'"},
+        {{"--json", "dump"}, "vexa dump: --json is not an option of this command; see 'vexa dump --help'"},
+        {{"search", "a\tb\\"},
+         "vexa search: WORD 'a\\tb\\\\' holds bytes outside printable ASCII; see 'vexa search --help'"},
         {{"enum", "\x01\xff"}, "vexa enum: ATTRIBUTE '\\x01\\xFF' is not a number; see 'vexa enum --help'"},
         {{"report", "--status", "1", "--colour", "red"},
          "vexa report: unknown option '--colour'; see 'vexa report --help'"},
@@ -315,9 +336,9 @@ TEST(VexaParse, ErrorsNameTheProblemAndWhereHelpIs) {
          "vexa property: '-' reads the keys from standard input and must be the only key; "
          "see 'vexa property --help'"},
         {{"list", "kinds"},
-         "vexa list: unknown kind 'kinds'; kinds are fragments, labels, properties, types or attributes; "
-         "see 'vexa list --help'"},
-        {{"value", ""}, "vexa value: NAME is empty; see 'vexa value --help'"},
+         "vexa list: unknown kind 'kinds'; kinds are types, labels, fragments, properties, attributes, values "
+         "or statuses; see 'vexa list --help'"},
+        {{"attribute", ""}, "vexa attribute: NAME is empty; see 'vexa attribute --help'"},
     };
     for (const auto& c : cases) EXPECT_EQ(parseWords(c.words).error, c.error) << describe(c.words);
 }
@@ -327,15 +348,13 @@ TEST(VexaParse, SeveralKeysNamesAndOptions) {
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.command.kind, tCommandKind::kProperty);
     EXPECT_EQ(r.command.keys, (std::vector<int32_t>{4244, 6271, -1}));
-    EXPECT_EQ(r.command.number, 4244);
     EXPECT_FALSE(r.command.json);
 
     r = parseWords({"enum", "--json", "4244", "10348", "0x2751"});
     ASSERT_TRUE(r.ok) << r.error;
-    EXPECT_EQ(r.command.kind, tCommandKind::kEnumValue);
+    EXPECT_EQ(r.command.kind, tCommandKind::kEnum);
     EXPECT_EQ(r.command.number, 4244);
     EXPECT_EQ(r.command.keys, (std::vector<int32_t>{10348, 10065}));
-    EXPECT_EQ(r.command.value, 10348);
     EXPECT_TRUE(r.command.json);
 
     r = parseWords({"attribute", "VordaChannelType", "CZynVorda", "--json"});
@@ -354,7 +373,8 @@ TEST(VexaParse, SeveralKeysNamesAndOptions) {
     EXPECT_TRUE(r.command.keys.empty());
     r = parseWords({"enum", "4244", "-"});
     ASSERT_TRUE(r.ok) << r.error;
-    EXPECT_EQ(r.command.kind, tCommandKind::kEnumValue);
+    EXPECT_EQ(r.command.kind, tCommandKind::kEnum);
+    EXPECT_TRUE(r.command.hasValue);
     EXPECT_TRUE(r.command.keysFromInput);
 
     for (const std::vector<std::string>& words : std::vector<std::vector<std::string>>{
@@ -370,7 +390,62 @@ TEST(VexaParse, SeveralKeysNamesAndOptions) {
     r = parseWords({"list", "attributes", "--json"});
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.command.kind, tCommandKind::kList);
-    EXPECT_EQ(r.command.textKind, "attributes");
+    EXPECT_EQ(r.command.textKind, "attribute");
+
+    // Options before the command, "--" before it, and --with-keys with the
+    // keys as written.
+    r = parseWords({"--json", "property", "4244"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_TRUE(r.command.json);
+    EXPECT_EQ(r.command.keys, (std::vector<int32_t>{4244}));
+    r = parseWords({"--", "property", "4244"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.command.kind, tCommandKind::kProperty);
+    EXPECT_FALSE(r.command.json);
+    for (const std::vector<std::string>& words : std::vector<std::vector<std::string>>{
+             {"-k", "property", "0x1094", "0"}, {"property", "--with-keys", "0x1094", "0"},
+             {"property", "0x1094", "-k", "0"}}) {
+        r = parseWords(words);
+        ASSERT_TRUE(r.ok) << describe(words) << r.error;
+        EXPECT_TRUE(r.command.withKeys) << describe(words);
+        EXPECT_EQ(r.command.keyTexts, (std::vector<std::string>{"0x1094", "0"})) << describe(words);
+    }
+    EXPECT_TRUE(parseWords({"property", "--", "-k"}).ok == false);  // "-k" after "--" is a key, not a number
+    EXPECT_EQ(parseWords({"value", "--", "-k"}).command.names, (std::vector<std::string>{"-k"}));
+
+    // Every kind in either spelling, read as the singular.
+    for (const tTextKind& kind : kSearchKinds)
+        for (const char* spelling : {kind.singular, kind.plural}) {
+            r = parseWords({"search", "--kind", spelling, "a"});
+            ASSERT_TRUE(r.ok) << spelling << ": " << r.error;
+            EXPECT_EQ(r.command.textKind, kind.singular);
+        }
+    for (const tTextKind& kind : kListKinds)
+        for (const char* spelling : {kind.singular, kind.plural}) {
+            r = parseWords({"list", spelling});
+            ASSERT_TRUE(r.ok) << spelling << ": " << r.error;
+            EXPECT_EQ(r.command.textKind, kind.singular);
+        }
+
+    // The word of search is read with the escapes of answers.
+    const struct {
+        const char* word;
+        const char* read;
+    } escapes[] = {{"\\t", "\t"}, {"a\\nb", "a\nb"}, {"\\\\", "\\"}, {"\\r", "\r"}, {"plain", "plain"}};
+    for (const auto& e : escapes) {
+        r = parseWords({"search", e.word});
+        ASSERT_TRUE(r.ok) << e.word << ": " << r.error;
+        EXPECT_EQ(r.command.name, e.read) << e.word;
+    }
+
+    // The empty value name is a name, as in the Python package; an empty
+    // type or property name is not.
+    r = parseWords({"value", ""});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.command.names, (std::vector<std::string>{""}));
+    r = parseWords({"status", "-50351", "0x10"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.command.keys, (std::vector<int32_t>{-50351, 16}));
 
     for (const char* flag : {"--version", "-V"}) {
         r = parseWords({flag});
@@ -400,6 +475,8 @@ TEST(VexaParse, KeysFromStandardInput) {
         {{"property", "-"}, "4244 \n", false, {}, {}},
         {{"label", "-"}, "1\n2\nthree\n", false, {}, {}},
         {{"value", "-"}, "Volts\n\xff\n", false, {}, {}},
+        {{"value", "-"}, "Volts\n\nNone\n", true, {}, {"Volts", "", "None"}},
+        {{"attribute", "-"}, "Volts\n\nNone\n", false, {}, {}},
     };
     for (const auto& c : cases) {
         tParseResult r = parseWords(c.words);
@@ -423,12 +500,11 @@ TEST(VexaParse, KeysFromStandardInput) {
 
 TEST(VexaHelp, FitsEightyColumns) {
     std::vector<std::string> topics = {""};
-    for (const char* command : {"enum", "value", "attribute", "property", "label", "fragment", "describe", "search",
-                                "list", "report", "dump", "version", "help"})
-        topics.push_back(command);
+    for (const tCommandRow& row : kCommandRows) topics.push_back(row.name);
     for (const std::string& topic : topics) {
-        const char* text = helpText(topic);
-        ASSERT_NE(text, nullptr) << topic;
+        const std::string help = helpText(topic);
+        ASSERT_FALSE(help.empty()) << topic;
+        const char* text = help.c_str();
         size_t column = 0;
         for (const char* at = text; *at != '\0'; ++at) {
             column = *at == '\n' ? 0 : column + 1;
@@ -441,7 +517,9 @@ TEST(VexaHelp, FitsEightyColumns) {
 TEST(VexaQuote, BoundedAndPrintable) {
     EXPECT_EQ(quoteArgument("abc"), "'abc'");
     EXPECT_EQ(quoteArgument(""), "''");
-    EXPECT_EQ(quoteArgument("a\\b"), "'a\\x5Cb'");
+    // The escapes of answers, and \xHH for other bytes.
+    EXPECT_EQ(quoteArgument("a\\b\t\n\r"), "'a\\\\b\\t\\n\\r'");
+    EXPECT_EQ(quoteArgument("\x7F\x01"), "'\\x7F\\x01'");
     EXPECT_EQ(quoteArgument(std::string("a\0b", 3)), "'a\\x00b'");
     const std::string quoted = quoteArgument(std::string(1000, 'x'));
     EXPECT_EQ(quoted, "'" + std::string(40, 'x') + "'... (1000 bytes)");

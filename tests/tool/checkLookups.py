@@ -60,7 +60,10 @@ def check_against_dump(prefix, doc):
           "vexa attribute gives the attributes of each of the %d property and type names" % len(words))
 
     # Search finds exactly the texts that hold the word, any case.
-    for word in ("voltage", "CODE", "n/a", ": ", "ChannelType"):
+    _, out, _ = vexaTool.run(prefix, ["list", "statuses"])
+    statuses = lines_of(out)
+    check(len(statuses) == 6, "vexa list statuses lists the six codes: %r" % statuses)
+    for word in ("voltage", "CODE", "n/a", ": ", "ChannelType", "-5035", "outofmemory"):
         expected = []
         for key, text in tables["5"]:
             expected += ["fragment\t%d\t%s" % (key, text)] if word.lower() in text.lower() else []
@@ -78,37 +81,63 @@ def check_against_dump(prefix, doc):
         found = [unescape(line) for line in lines_of(out)] if status == 0 else []
         check(status == (0 if expected else 1) and found == expected,
               "vexa search %r: %d hits, %d expected" % (word, len(found), len(expected)))
+        # Status codes are searched by kind only, by code, name or meaning.
+        expected = ["status\t" + line for line in statuses if word.lower() in line.lower()]
+        status, out, err = vexaTool.run(prefix, ["search", "--kind", "status", word])
+        found = lines_of(out) if status == 0 else []
+        check(status == (0 if expected else 1) and found == expected,
+              "vexa search --kind status %r: %d hits, %d expected" % (word, len(found), len(expected)))
 
 
-# Each JSON answer turned back into the lines of the text form.
+# Each JSON answer turned back into the lines of the text form. A row
+# whose text (or, for a name, whose numbers) are null is a miss: no line.
+def row_keys(row):
+    keys = [row[field] for field in ("key", "attribute", "code", "value") if field in row]
+    return keys + ([row["name"]] if row["kind"] == "status" else [])
+
+
+def found(doc):
+    return [r for r in doc if r["text"] is not None and None not in row_keys(r)]
+
+
 def enum_lines(doc, words):
     listing = len(words) == 3
-    return ["%d\t%s" % (v["value"], v["name"]) if listing else v["name"] for v in doc["values"]]
+    return ["%d\t%s" % (r["value"], r["text"]) if listing else r["text"] for r in found(doc)]
 
 
-def describe_lines(doc, _):
-    lines = ["attribute\t%d" % doc["attribute"]]
-    lines += ["property\t" + doc["property"]] if doc["property"] is not None else []
-    lines += ["type\t" + doc["type"]] if doc["type"] is not None else []
-    return lines + ["value\t%d\t%s" % (v["value"], v["name"]) for v in doc["values"]]
+def describe_lines(doc, words):
+    lines = ["attribute\t%d" % int(words[2])]
+    for r in doc:
+        lines.append("value\t%d\t%s" % (r["value"], r["text"]) if r["kind"] == "value"
+                     else "%s\t%s" % (r["kind"], r["text"]))
+    return lines
 
 
 def hit_lines(doc, words):
     with_kind = words[1] == "search"
-    return [("%s\t" % h["kind"] if with_kind else "") + "".join("%d\t" % k for k in h["keys"]) + h["text"]
-            for h in doc]
+    return [("%s\t" % r["kind"] if with_kind else "") + "".join("%s\t" % k for k in row_keys(r)) + r["text"]
+            for r in doc]
 
 
 FROM_JSON = {
     "enum": enum_lines,
-    "value": lambda doc, _: ["%d\t%d\t%s" % (r["attribute"], r["value"], r["name"]) for r in doc],
-    "attribute": lambda doc, _: [str(r["attribute"]) for r in doc],
-    "property": lambda doc, _: [r["property"] for r in doc],
-    "label": lambda doc, _: [r["label"] for r in doc],
-    "fragment": lambda doc, _: [r["fragment"] for r in doc],
+    "value": lambda doc, _: ["%d\t%d\t%s" % (r["attribute"], r["value"], r["text"]) for r in found(doc)],
+    "attribute": lambda doc, _: [str(r["attribute"]) for r in found(doc)],
+    "property": lambda doc, _: [r["text"] for r in found(doc)],
+    "label": lambda doc, _: [r["text"] for r in found(doc)],
+    "fragment": lambda doc, _: [r["text"] for r in found(doc)],
+    "status": lambda doc, _: ["%s\t%s" % (r["name"], r["text"]) for r in found(doc)],
     "describe": describe_lines,
     "search": hit_lines,
     "list": hit_lines,
+}
+
+# The one shape of a row of each kind, whichever command writes it.
+ROW_FIELDS = {
+    "fragment": ["kind", "key", "text"], "label": ["kind", "key", "text"],
+    "property": ["kind", "attribute", "text"], "type": ["kind", "attribute", "text"],
+    "attribute": ["kind", "attribute", "text"], "value": ["kind", "attribute", "value", "text"],
+    "status": ["kind", "code", "name", "text"],
 }
 
 JSON_COMMANDS = [
@@ -117,8 +146,9 @@ JSON_COMMANDS = [
     ["attribute", "VordaAIVoltageUnits", "CZynVordaChannel.Type", "CZynVordaN/A"],
     ["property", "4244", "17", "0"], ["label", "0", "18"], ["fragment", "0", "1", "2", "7"],
     ["describe", "4244"], ["describe", "4244", "10348"], ["describe", "6240"], ["describe", "1333", "1"],
-    ["search", "--kind", "value", "volt"], ["search", "code"], ["list", "fragments"], ["list", "types"],
-    ["list", "attributes"],
+    ["search", "--kind", "value", "volt"], ["search", "code"], ["search", "zzz"], ["search", "--kind", "status", "5035"],
+    ["list", "fragments"], ["list", "types"], ["list", "attributes"], ["list", "values"], ["list", "statuses"],
+    ["status", "-50351", "1", "-50000"],
 ]
 
 
@@ -134,9 +164,14 @@ def check_json(prefix):
         except ValueError as error:
             check(False, "%s is not one JSON document: %s" % (what, error))
             continue
+        check(isinstance(doc, list), "%s is an array of rows" % what)
+        for row in doc if isinstance(doc, list) else []:
+            if not check(list(row) == ROW_FIELDS.get(row.get("kind"), ["kind"] + list(row)),
+                         "%s: row %r has the fields of its kind" % (what, row)):
+                break
         # Fragments hold line feeds: compared as whole texts.
         text = out.decode("latin-1")
-        if words[0] in ("search", "list"):
+        if words[0] in ("search", "list") and status == 0:
             text = "".join(unescape(line) + "\n" for line in lines_of(out))
         from_json = "".join(line + "\n" for line in FROM_JSON[words[0]](doc, ["vexa"] + words))
         check(from_json == text, "%s has the content of the text form" % what)
@@ -148,14 +183,29 @@ MISSES = [
      "vexa attribute: no enum type or property named 'VordaChanelType'; did you mean 'VordaChannelType'?"),
     (["attribute", "czynvordaaichannel.voltageunit"],
      "vexa attribute: no enum type or property named 'czynvordaaichannel.voltageunit';"
-     " did you mean 'CZynVordaAIChannel.VoltageUnits'?"),
+     " did you mean 'CZynVordaAIChannel.VoltageUnits'?; a property name holds it (vexa search --kind property)"),
     (["value", "aivoltageunitsvolt"],
-     "vexa value: no enumerated value named 'aivoltageunitsvolt'; did you mean 'AIVoltageUnitsVolts'?"),
+     "vexa value: no enumerated value named 'aivoltageunitsvolt'; did you mean 'AIVoltageUnitsVolts'?;"
+     " a value name holds it (vexa search --kind value)"),
+    # A word that search finds, and a name of the other command's kind.
+    (["attribute", "VoltageUnits"], "vexa attribute: no enum type or property named 'VoltageUnits';"
+     " property and type names hold it: try vexa search 'VoltageUnits'"),
+    (["attribute", "AIChannel.VoltageUnits"], "vexa attribute: no enum type or property named 'AIChannel.VoltageUnits';"
+     " a property name holds it: try vexa search --kind property 'AIChannel.VoltageUnits'"),
+    (["attribute", "AIVoltageUnitsVolts"], "vexa attribute: no enum type or property named 'AIVoltageUnitsVolts';"
+     " it is an enumerated value name: try vexa value 'AIVoltageUnitsVolts'"),
+    (["value", "CZynVordaChannel.Type"], "vexa value: no enumerated value named 'CZynVordaChannel.Type';"
+     " it is an enum type or property name: try vexa attribute 'CZynVordaChannel.Type'"),
+    (["value", "Justified"], "vexa value: no enumerated value named 'Justified'; did you mean 'LeftJustified'?;"
+     " a value name holds it (vexa search --kind value)"),
+    (["value", "UnitsVolts"], "vexa value: no enumerated value named 'UnitsVolts'; a value name holds it:"
+     " try vexa search --kind value 'UnitsVolts'"),
     (["value", "RightJustifed"], "vexa value: no enumerated value named 'RightJustifed'; did you mean 'RightJustified'?"),
     (["value", "Zqxwvy"], "vexa value: no enumerated value named 'Zqxwvy'"),
     (["attribute", "V" * 300], "vexa attribute: no enum type or property named '%s'... (300 bytes)" % ("V" * 40)),
     (["property", "0", "4244", "1", "-5"], "vexa property: no answer for 3 of 4 keys: 0, 1, -5"),
     (["value", "Nope", "AIVoltageUnitsVolts"], "vexa value: no enumerated value named 'Nope'; did you mean 'None'?"),
+    (["search", "-50351"], "vexa search: no text holds '-50351'; it is a status code: try vexa status -50351"),
     (["enum", "4244", "1", "2"], "vexa enum: no answer for 2 of 2 keys: 1, 2"),
 ]
 

@@ -17,7 +17,8 @@ from vexaTool import Checks, options as tool_options, run
 
 # (words typed so far, the last one being completed; the completions offered)
 COMPLETIONS = [
-    (["vexa", ""], "attribute describe dump enum fragment help html label list property report search value version"
+    (["vexa", ""], "attribute describe dump enum fragment help html label list property report search status value"
+                   " version"
                    " -h --help -V --version"),
     (["vexa", "v"], "value version"),
     (["vexa", "--v"], "--version"),

@@ -66,6 +66,11 @@ def page_id(name):
     return "".join(c if c.isascii() and (c.isalnum() or c in "-.") else "_%02X" % ord(c) for c in name)
 
 
+def keys_of(row):
+    """The keys of a row of vexa's JSON, in the order of its text form."""
+    return [row[field] for field in ("key", "attribute", "value") if field in row]
+
+
 def target_of(kind, keys, text):
     if kind == "property":
         return "attribute-%d" % keys[0]
@@ -215,8 +220,8 @@ def check_searches(checks, browser, url, prefix):
         word.send_keys(typed)
         status, out, _ = run(prefix, ["search", "--json"] + (["--kind", only] if only else []) + [typed])
         answered = json.loads(out) if status == 0 else []
-        expected = [[hit["kind"], " ".join(str(k) for k in hit["keys"]), shown(hit["text"]),
-                     target_of(hit["kind"], hit["keys"], hit["text"]), True] for hit in answered]
+        expected = [[hit["kind"], " ".join(str(k) for k in keys_of(hit)), shown(hit["text"]),
+                     target_of(hit["kind"], keys_of(hit), hit["text"]), True] for hit in answered]
         hits = browser.execute_script(HITS_SCRIPT)
         what = "search %r%s" % (typed, " in %s" % only if only else "")
         checks.check(status in (0, 1, 2) and hits == expected,
@@ -241,7 +246,7 @@ def check_searches(checks, browser, url, prefix):
     checks.check(browser.find_element("id", "word").get_attribute("value") == word_linked
                  and Select(browser.find_element("id", "kind")).first_selected_option.get_attribute("value")
                  == kind_linked and status == 0 and [h[:3] for h in hits] == [
-                     [h["kind"], " ".join(map(str, h["keys"])), shown(h["text"])] for h in json.loads(out)],
+                     [h["kind"], " ".join(map(str, keys_of(h))), shown(h["text"])] for h in json.loads(out)],
                  "a linked search opens with its word, kind and hits (%d hits)" % len(hits))
 
 
@@ -330,7 +335,7 @@ def main():
         status, out, _ = run(prefix, ["dump"])
         dump = json.loads(out)
         status_types, out_types, _ = run(prefix, ["list", "--json", "types"])
-        types = [(row["keys"][0], row["text"]) for row in json.loads(out_types)]
+        types = [(row["attribute"], row["text"]) for row in json.loads(out_types)]
         texts = {"2": dict(dump["tables"]["2"]), "4": dict(dump["tables"]["4"]), "5": dict(dump["tables"]["5"]),
                  "type": {key: name for key, name in types},
                  "enum": {(e["attribute"], v): n for e in dump["enums"] for v, n in e["rows"]}}

@@ -4,7 +4,7 @@
 // either answer exactly what the run without failure answered, or exit 3
 // with nothing on standard output and one line on standard error.
 #include "arguments.h"
-#include "commands.h"
+#include "dispatch.h"
 
 #include "testing/plixTesting.h"
 

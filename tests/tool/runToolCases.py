@@ -106,7 +106,8 @@ CASES = [
     (["value", "V" * 10000], 1, ""),
     (["value", "-"], 0, VOLTS + VOLTS, "AIVoltageUnitsVolts\r\nAIVoltageUnitsVolts\n"),
     (["value"], 2, ""),
-    (["value", ""], 2, ""),
+    # The empty name is a name: the values whose name is empty.
+    (["value", ""], 0, "1333\t0\t\n1333\t1\t\n6323\t1\t\n6323\t200\t\n6339\t1\t\n6339\t200\t\n"),
     (["value", b"AIVoltage\xc3\xa9"], 2, ""),
     (["value", "--kind", "x"], 2, ""),
     # Several keys, and keys from standard input.
@@ -154,7 +155,18 @@ CASES = [
     (["search"], 2, ""),
     (["search", ""], 2, ""),
     (["search", "a", "b"], 2, ""),
-    (["search", "--kind", "values", "a"], 2, ""),
+    (["search", "--kind", "valu", "a"], 2, ""),
+    (["search", "--kind", "types", "aivoltageunits"], 0, "type\t4244\tVordaAIVoltageUnits\n"),
+    (["search", "--kind=properties", "aichannel.voltageunits"], 0, "property\t4244\tCZynVordaAIChannel.VoltageUnits\n"),
+    # Texts with a tab or line feed, found by the escapes that answers use.
+    (["search", "\\t"], 0, "fragment\t1\t\\t\n"),
+    (["search", "--kind", "fragment", "\\n"], 0, "fragment\t2\t\\n\n"),
+    (["search", "\\q"], 2, ""),
+    # Status codes, by code, name or meaning.
+    (["search", "--kind", "statuses", "-50252"], 0, re.compile(r"status\t-50252\tkPlixStatusOlderThanAccepted\t[^\t\n]+\n")),
+    (["search", "-50252"], 1, ""),
+    (["search", "--kind", "status", "unknownclass"], 0,
+     re.compile(r"status\t-50351\tkKeshStatusUnknownClass\tthe object broker [^\n]*\(zynkeshu\)\n")),
     (["search", "--kind"], 2, ""),
     (["search", "--kind", "type", "--kind", "value", "a"], 2, ""),
     (["search", b"\xff"], 2, ""),
@@ -168,7 +180,11 @@ CASES = [
     (["list", "attributes"], 0, re.compile(r"80\tCZynVorda\n100\tCZynVordaAIChannel.Coupling\n"
                                            r"(\d+\tCZynVorda.*\n){302}8590\tCZynVorda\n")),
     (["list"], 2, ""),
-    (["list", "type"], 2, ""),
+    (["list", "typ"], 2, ""),
+    (["list", "type"], 0, re.compile(r"100\tVordaAICoupling\n(\d+\tVorda\w+\n){93}")),
+    (["list", "values"], 0, re.compile(r"80\t10279\tRightJustified\n80\t10209\tLeftJustified\n(-?\d+\t-?\d+\t\w*\n)+")),
+    (["list", "statuses"], 0, re.compile(r"-50000\tkPlixStatusEmptyRange\t.*\n-50252\t.*\n-50253\t.*\n"
+                                         r"-50350\tkQuelmStatusOutOfMemory\t.*\n-50351\t.*\n-50352\t.*\(zynvexau ZYNPLIXU\)\n")),
     (["list", "types", "labels"], 2, ""),
     (["list", "--kind", "types"], 2, ""),
     # Table texts through the framework, written exactly.
@@ -232,6 +248,37 @@ CASES = [
     (["report", "--status", "1", "--property", "4244=ten"], 2, ""),
     (["report", "--status", "1", "--colour", "red"], 2, ""),
     (["report", "--status", "1", "stray"], 2, ""),
+    # Status codes of this library and its hosts.
+    (["status", "-50352"], 0, re.compile(r"kPlixStatusOutOfMemory\t[^\t\n]+\(zynvexau ZYNPLIXU\)\n")),
+    (["status", "-50351", "-0xC44C"], 0, re.compile(r"kKeshStatusUnknownClass\t.*\nkPlixStatusOlderThanAccepted\t.*\n")),
+    (["status", "-k", "-50000", "1", "-50253"], 1,
+     re.compile(r"-50000\tkPlixStatusEmptyRange\t.*\n1\t\n-50253\tkPlixStatusNewerThanAccepted\t.*\n")),
+    (["status", "0"], 1, ""),
+    (["status"], 2, ""),
+    # Answers that carry their keys, a miss as an empty field, in input order.
+    (["property", "-k", "4244", "0", "0x187F"], 1,
+     "4244\tCZynVordaAIChannel.VoltageUnits\n0\t\n0x187F\tCZynVordaChannel.Type\n"),
+    (["--with-keys", "attribute", "VordaAIVoltageUnits", "Nope", "VordaChannelType"], 1,
+     "VordaAIVoltageUnits\t4244\nNope\t\nVordaChannelType\t6271\n"),
+    (["enum", "--with-keys", "4244", "10065", "1"], 1, "10065\tAIVoltageUnitsFromCustomScale\n1\t\n"),
+    (["fragment", "-k", "1", "2", "7"], 0, "1\t\\t\n2\t\\n\n7\tStatus Code: \n"),
+    (["value", "-k", "-"], 1, "RightJustified\t80\t10279\tRightJustified\nRightJustified\t264\t10279\tRightJustified\n"
+                              "RightJustified\t6486\t10279\tRightJustified\nNope\t\n", "RightJustified\nNope\n"),
+    (["label", "-k", "-"], 0, "0x0\tChannel Name\n222\tReserved Value\n", "0x0\n222\n"),
+    (["describe", "-k", "4244"], 2, ""),
+    (["report", "-k", "--status", "1"], 2, ""),
+    # Options before the command, and "--" before it.
+    (["--json", "status", "-50351"], 0,
+     re.compile(r'\[\n  \{"kind": "status", "code": -50351, "name": "kKeshStatusUnknownClass", "text": "[^"]+"\}\n\]\n')),
+    (["--", "property", "4244"], 0, "CZynVordaAIChannel.VoltageUnits\n"),
+    (["--json", "--", "label", "0"], 0, '[\n  {"kind": "label", "key": 0, "text": "Channel Name"}\n]\n'),
+    (["--json", "dump"], 2, ""),
+    (["--json"], 2, ""),
+    # A JSON document on every run: [] when nothing matches, a miss as its
+    # row with null.
+    (["search", "--json", "zzz"], 1, "[]\n"),
+    (["property", "--json", "0"], 1, '[\n  {"kind": "property", "attribute": 0, "text": null}\n]\n'),
+    (["value", "--json", "Nope"], 1, '[\n  {"kind": "value", "attribute": null, "value": null, "text": "Nope"}\n]\n'),
     # The whole document, and versions.
     (["dump", "extra"], 2, ""),
     (["version"], 0, VERSION),
@@ -241,11 +288,12 @@ CASES = [
     (["-V", "1"], 2, ""),
     (["version", "--json"], 2, ""),
     # Help.
-    (["--help"], 0, HELP(r"Usage: vexa COMMAND \[ARGUMENTS\]\n.*", re.S)),
-    (["-h"], 0, HELP(r"Usage: vexa COMMAND \[ARGUMENTS\]\n.*", re.S)),
-    (["help"], 0, HELP(r"Usage: vexa COMMAND \[ARGUMENTS\]\n.*", re.S)),
+    (["--help"], 0, HELP(r"Usage: vexa \[--json\] \[--\] COMMAND \[ARGUMENTS\]\n.*", re.S)),
+    (["-h"], 0, HELP(r"Usage: vexa \[--json\] \[--\] COMMAND \[ARGUMENTS\]\n.*", re.S)),
+    (["help"], 0, HELP(r"Usage: vexa \[--json\] \[--\] COMMAND \[ARGUMENTS\]\n.*", re.S)),
     (["help", "report"], 0, HELP(r"Usage: vexa report --status CODE.*", re.S)),
-    (["enum", "--help"], 0, HELP(r"Usage: vexa enum \[--json\] ATTRIBUTE \[VALUE...\]\n.*", re.S)),
+    (["enum", "--help"], 0, HELP(r"Usage: vexa enum \[--json\] \[--with-keys\] ATTRIBUTE \[VALUE...\]\n.*", re.S)),
+    (["help", "status"], 0, HELP(r"Usage: vexa status \[--json\] \[--with-keys\] CODE...\n.*", re.S)),
     (["value", "-h"], 0, HELP(r"Usage: vexa value .*", re.S)),
     (["search", "x", "--help"], 0, HELP(r"Usage: vexa search .*", re.S)),
     (["help", "list"], 0, HELP(r"Usage: vexa list .*", re.S)),
@@ -266,7 +314,7 @@ CASES = [
     (["html", "a.html", "b.html"], 2, ""),
     (["html", ""], 2, ""),
     (["html", "--json"], 2, ""),
-    (["html", "/nonexistent-folder/reference.html"], 3, ""),
+    (["html", "/nonexistent-folder/reference.html"], 4, ""),
     (["enum"], 2, ""),
     (["describe"], 2, ""),
     (["describe", "1", "2", "3"], 2, ""),
@@ -347,9 +395,28 @@ def main():
             with open("/dev/full", "wb") as full:
                 done = subprocess.run(prefix + words, stdin=subprocess.DEVNULL, stdout=full,
                                       stderr=subprocess.PIPE, timeout=120)
-            checks.check(done.returncode == 3 and done.stderr == b"vexa: could not write the answer\n",
+            checks.check(done.returncode == 4 and done.stderr == b"vexa: could not write the answer\n",
                          "vexa %s > /dev/full: exit status %d, stderr %r" % (show(words), done.returncode,
                                                                            done.stderr[:200]))
+    # A reader that goes away early is no error to report: the tool dies of
+    # the broken pipe quietly, or exits 4 quietly where the signal is ignored.
+    if not options.emulator:
+        for ignore in (False, True):
+            program = prefix + ["list", "values"]
+            if ignore:
+                program = ["sh", "-c", "trap '' PIPE; exec \"$@\"", "sh"] + program
+            # A pipe whose reading end is already closed.
+            read_end, write_end = os.pipe()
+            os.close(read_end)
+            try:
+                done = subprocess.run(program, stdin=subprocess.DEVNULL, stdout=write_end, stderr=subprocess.PIPE,
+                                      timeout=120)
+            finally:
+                os.close(write_end)
+            expected = 4 if ignore else -13
+            checks.check(done.returncode == expected and done.stderr == b"",
+                         "vexa list values into a closed pipe (SIGPIPE %s): exit status %d, expected %d, stderr %r"
+                         % ("ignored" if ignore else "default", done.returncode, expected, done.stderr[:200]))
     return checks.finish()
 
 

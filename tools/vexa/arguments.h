@@ -4,34 +4,23 @@
 #ifndef VEXA_ARGUMENTS_H
 #define VEXA_ARGUMENTS_H
 
+#include "commandTable.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace nVexaTool {
 
-enum class tCommandKind {
-    kHelp,       // topic: empty for the tool, else a command name
-    kEnumValue,  // number = attribute ID; keys = values (value = the first)
-    kEnumList,   // number = attribute ID
-    kAttribute,  // names = enum type names or property names (name = the first)
-    kProperty,   // keys = attribute IDs (number = the first)
-    kLabel,      // keys = label keys (number = the first)
-    kFragment,   // keys = fragment keys (number = the first)
-    kDescribe,   // number = attribute ID, optional value
-    kReport,     // status, optional header, items in command-line order
-    kDump,
-    kValue,      // names = enumerated value names (name = the first)
-    kSearch,     // name = the word, textKind = one kind of text or empty for all
-    kList,       // textKind = what to list
-    kVersion,    // toolVersion: asked as --version or -V
-    kHtml        // name = the file to write, or empty for standard output
+// The kinds of text, each spelt singular or plural wherever a kind is taken.
+struct tTextKind {
+    const char* singular;
+    const char* plural;
 };
-
-// The kinds of text `search --kind` and `list` take, in the order search
-// reports them.
-extern const char* const kSearchKinds[5];  // fragment label property type value
-extern const char* const kListKinds[5];    // fragments labels properties types attributes
+// The kinds `search --kind` takes, in the order search reports them.
+extern const tTextKind kSearchKinds[6];  // fragment label property type value status
+// The kinds `list` takes.
+extern const tTextKind kListKinds[7];  // types labels fragments properties attributes values statuses
 
 // One entry of a report, in the order the user gave it.
 struct tReportItem {
@@ -45,18 +34,24 @@ struct tReportItem {
 
 struct tCommand {
     tCommandKind kind = tCommandKind::kHelp;
-    std::string topic;
+    std::string topic;  // kHelp: empty for the tool, else a command name
+    // kEnum, kDescribe: the attribute. kDescribe: hasValue and value.
     int32_t number = 0;
     bool hasValue = false;
     int32_t value = 0;
-    std::string name;
+    std::string name;  // kSearch: the word, escapes read; kHtml: the file, or empty
+    // The keys of a command of keys: numbers, or names for kNames; kEnum
+    // with no keys lists the attribute's values.
     std::vector<int32_t> keys;
     std::vector<std::string> names;
+    // The keys as the user wrote them, for --with-keys.
+    std::vector<std::string> keyTexts;
     // The only key was "-": the keys are the lines of standard input, read
     // with readKeys before the command runs.
     bool keysFromInput = false;
     bool json = false;
-    std::string textKind;  // kSearch: from --kind, or empty; kList: the KIND
+    bool withKeys = false;
+    std::string textKind;  // kSearch: from --kind (singular), or empty; kList: the kind (singular)
     bool toolVersion = false;
     int32_t status = 0;
     bool hasHeader = false;
@@ -89,13 +84,14 @@ tNumberError parseInt32(const char* text, int32_t& value);
 // command line. False with a one-line `error` for a bad line.
 bool readKeys(tCommand& command, const std::string& input, std::string& error);
 
-// `text` made fit for a one-line message: quoted, bytes outside printable
-// ASCII written as \xHH, cut after a fixed number of bytes with "...".
+// `text` made fit for a one-line message: quoted, tab, line feed, carriage
+// return and backslash written \t, \n, \r, \\ as in answers, other bytes
+// outside printable ASCII \xHH, cut after a fixed number of bytes with "...".
 std::string quoteArgument(const std::string& text);
 
-// The help text of the tool (empty topic) or of one command; null for a
-// topic that names no command. Ends in a line feed.
-const char* helpText(const std::string& topic);
+// `text` with the escapes of answers (\t, \n, \r, \\) read back; false for
+// a backslash before anything else or at the end.
+bool unescapeField(const std::string& text, std::string& result);
 
 }  // namespace nVexaTool
 

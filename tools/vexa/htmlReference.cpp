@@ -1,6 +1,5 @@
 #include "htmlReference.h"
-#include "commands.h"
-#include "lookups.h"
+#include "dispatch.h"
 #include "referenceAssets.h"  // kReferenceStyle, kReferenceScript: made by the build from the files beside
 
 #include <zynvexau/enumLookup.h>
@@ -16,7 +15,7 @@ namespace nVexaTool {
 
 namespace {
 
-struct tRow {
+struct tListedRow {
     int32_t key;
     const char* text;
 };
@@ -36,13 +35,13 @@ struct tAttribute {
 
 // What the page is made of, each list in the order the exports give it.
 struct tListing {
-    std::vector<tRow> fragments, labels, properties, types;
+    std::vector<tListedRow> fragments, labels, properties, types;
     std::vector<tAttribute> attributes;  // the properties' order, then enumerated ones without a property name
 };
 
 // Every row `count` announces, through `at`; false when one is missing.
 template <typename tAt>
-bool readRows(int32_t count, tAt at, std::vector<tRow>& rows) {
+bool readRows(int32_t count, tAt at, std::vector<tListedRow>& rows) {
     for (int32_t i = 0; i < count; ++i) {
         int32_t key = 0;
         const char* text = at(i, &key);
@@ -81,7 +80,7 @@ bool readListing(tListing& listing, std::string& error) {
         return false;
     }
     std::vector<int32_t> ids;
-    for (const tRow& row : listing.properties) ids.push_back(row.key);
+    for (const tListedRow& row : listing.properties) ids.push_back(row.key);
     for (int32_t a = 0; a < GetVexaEnumAttributeCount(); ++a) {
         const int32_t id = GetVexaEnumAttributeAt(a);
         if (GetVexaPropertyName(id) == nullptr) ids.push_back(id);
@@ -132,7 +131,9 @@ std::string shownText(const char* text) {
 // A JSON string fit to sit inside a script element: no "</" can end it.
 std::string scriptJson(const char* text) {
     std::string json;
-    for (char c : jsonString(text)) json += c == '<' ? std::string("\\u003c") : std::string(1, c);
+    std::string plain;
+    appendJsonString(plain, text);
+    for (char c : plain) json += c == '<' ? std::string("\\u003c") : std::string(1, c);
     return json;
 }
 
@@ -140,7 +141,7 @@ std::string scriptJson(const char* text) {
 // {"fragment": [[key, text]...], ..., "value": [[attribute, value, name]...]}
 std::string searchData(const tListing& listing) {
     std::string json = "{";
-    const std::pair<const char*, const std::vector<tRow>*> kinds[] = {{"fragment", &listing.fragments},
+    const std::pair<const char*, const std::vector<tListedRow>*> kinds[] = {{"fragment", &listing.fragments},
                                                                      {"label", &listing.labels},
                                                                      {"property", &listing.properties},
                                                                      {"type", &listing.types}};
@@ -191,10 +192,10 @@ const char kAttributeHead[] =
     "name</th><th scope=\"col\">Enum type</th><th scope=\"col\">Values</th></tr></thead>\n<tbody>\n";
 
 // A table of key and text, each row with the id PREFIX-KEY.
-std::string keyedTable(const char* prefix, const char* textHeading, const std::vector<tRow>& rows) {
+std::string keyedTable(const char* prefix, const char* textHeading, const std::vector<tListedRow>& rows) {
     std::string html = std::string("<table>\n<thead><tr><th scope=\"col\">Key</th><th scope=\"col\">") + textHeading +
                        "</th></tr></thead>\n<tbody>\n";
-    for (const tRow& row : rows) {
+    for (const tListedRow& row : rows) {
         const std::string key = std::to_string(row.key);
         html += std::string("<tr id=\"") + prefix + "-" + key + "\"><td>" + key + "</td><td><code class=\"text\">" +
                 shownText(row.text) + "</code></td></tr>\n";
@@ -318,7 +319,7 @@ std::string referencePage(std::string& error) {
     html += "<section id=\"types\" aria-labelledby=\"types-heading\">\n<h2 id=\"types-heading\">Enum type names</h2>\n"
             "<table>\n<thead><tr><th scope=\"col\">Enum type</th><th scope=\"col\">Attribute</th></tr></thead>\n"
             "<tbody>\n";
-    for (const tRow& type : listing.types) {
+    for (const tListedRow& type : listing.types) {
         const std::string id = std::to_string(type.key);
         html += "<tr id=\"type-" + pageId(type.text) + "\"><td>" + htmlEscaped(type.text) +
                 "</td><td><a href=\"#attribute-" + id + "\">" + id + "</a></td></tr>\n";
@@ -330,23 +331,26 @@ std::string referencePage(std::string& error) {
     return html;
 }
 
-int runHtml(const tCommand& command, std::FILE* out, std::FILE* err) {
+int runHtml(tContext& context) {
+    const tCommand& command = context.command;
+    std::FILE* const out = context.out;
+    std::FILE* const err = context.err;
     std::string error;
     const std::string page = referencePage(error);
     if (page.empty()) {
-        writeText(err, "vexa html: " + error + "\n");
+        write(err, "vexa html: " + error + "\n");
         return kExitLibraryFailure;
     }
     if (command.name.empty()) {
-        writeText(out, page);
+        write(out, page);
         return kExitAnswered;
     }
     std::FILE* file = std::fopen(command.name.c_str(), "wb");
     bool written = file != nullptr && std::fwrite(page.data(), 1, page.size(), file) == page.size();
     if (file != nullptr && std::fclose(file) != 0) written = false;
     if (!written) {
-        writeText(err, "vexa html: could not write " + quoteArgument(command.name) + "\n");
-        return kExitLibraryFailure;
+        write(err, "vexa html: could not write " + quoteArgument(command.name) + "\n");
+        return kExitWriteFailure;
     }
     return kExitAnswered;
 }

@@ -26,8 +26,8 @@ std::string classPart(const char* propertyName);
 // did not return (`error` says which).
 std::string referencePage(std::string& error);
 
-// `vexa html [FILE]`: the page to FILE (command.name), or to `out`.
-int runHtml(const tCommand& command, std::FILE* out, std::FILE* err);
+// `vexa html [FILE]` is runHtml (dispatch.h): the page to FILE
+// (command.name), or to standard output.
 
 }  // namespace nVexaTool
 

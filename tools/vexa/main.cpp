@@ -2,7 +2,9 @@
 // The library is linked like any program links it: on Linux its ELF
 // constructor registers the string pack class at load, on Windows DllMain.
 #include "arguments.h"
-#include "commands.h"
+#include "dispatch.h"
+
+#include <cerrno>
 
 #include <cstdio>
 #include <string>
@@ -63,8 +65,10 @@ int main(int argc, char** argv) {
     }
     const int status = nVexaTool::runCommand(parsed.command, stdout, stderr);
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-        std::fprintf(stderr, "vexa: could not write the answer\n");
-        return nVexaTool::kExitLibraryFailure;
+        // A reader that has gone (vexa list values | head) wants no more and
+        // no message; any other write error is one.
+        if (errno != EPIPE) std::fprintf(stderr, "vexa: could not write the answer\n");
+        return nVexaTool::kExitWriteFailure;
     }
     return status;
 }

@@ -6,7 +6,7 @@
 // and exits 3, as the tool does on Linux. Otherwise it passes on whatever
 // the load printed and runs the tool with the same command line and standard
 // handles, and exits with the tool's status.
-#include "commands.h"
+#include "exitStatus.h"
 
 #include <windows.h>
 

@@ -1,0 +1,92 @@
+#include "dispatch.h"
+
+#include <zynvexau/stringPackClass.h>
+
+#include <zynkeshu/tObject.h>
+#include <zynquelmu/tStringResourceBase.h>
+
+#include <string>
+
+namespace nVexaTool {
+
+namespace {
+
+using nZYNQUELM100::tStringResourceBase;
+
+// A string pack from the object broker, for as long as a command runs.
+class tStringPack {
+public:
+    tStringPack() {
+        long status = 0;
+        _object = nZYNKESH100::createObject(nZYNVEXA100::getStringPackClassName(), status);
+        _createStatus = status;
+        if (_object != nullptr)
+            _resource = static_cast<const tStringResourceBase*>(
+                _object->___CPPKRLDynamicCast(&tStringResourceBase::___classID));
+    }
+    ~tStringPack() {
+        if (_object == nullptr) return;
+        long status = 0;
+        nZYNKESH100::destroyObject(_object, status);
+    }
+    tStringPack(const tStringPack&) = delete;
+    tStringPack& operator=(const tStringPack&) = delete;
+
+    // Null when the broker could not make one.
+    const tStringResourceBase* resource() const { return _resource; }
+    long createStatus() const { return _createStatus; }
+
+private:
+    nZYNKESH100::tObject* _object = nullptr;
+    const tStringResourceBase* _resource = nullptr;
+    long _createStatus = 0;
+};
+
+using tHandler = int (*)(tContext&);
+
+constexpr tHandler kHandlers[] = {
+#define VEXA_COMMAND(id, name, arguments, summary, shape, key, json, needs) run##id,
+#include "commands.def"
+};
+static_assert(sizeof kHandlers / sizeof kHandlers[0] == sizeof kCommandRows / sizeof kCommandRows[0],
+              "one handler a command");
+
+int dispatch(const tCommand& command, std::FILE* out, std::FILE* err) {
+    const tCommandRow& row = commandRow(command.kind);
+    const bool needsPack = row.needs == tNeeds::kStringPack ||
+                           (row.needs == tNeeds::kStringPackForKeys && command.hasValue);
+    tContext context{command, out, err, nullptr};
+    if (!needsPack) return kHandlers[static_cast<int>(command.kind)](context);
+    tStringPack pack;
+    if (pack.resource() == nullptr) {
+        write(err, std::string("vexa: the object broker gave no string pack of class ") +
+                       nZYNVEXA100::getStringPackClassName() + " (status " + std::to_string(pack.createStatus()) +
+                       ")\n");
+        return kExitLibraryFailure;
+    }
+    context.pack = pack.resource();
+    return kHandlers[static_cast<int>(command.kind)](context);
+}
+
+}  // namespace
+
+int runCommand(const tCommand& command, std::FILE* out, std::FILE* err) {
+    if (!command.keysFromInput) return dispatch(command, out, err);
+    // "-": every key is read and checked before the first is answered.
+    std::string input;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0;) input.append(buffer, n);
+    if (std::ferror(stdin) != 0) {
+        write(err, "vexa: could not read standard input\n");
+        return kExitUsage;
+    }
+    tCommand withKeys = command;
+    std::string error;
+    if (!readKeys(withKeys, input, error)) {
+        write(err, error + "\n");
+        return kExitUsage;
+    }
+    return dispatch(withKeys, out, err);
+}
+
+}  // namespace nVexaTool

@@ -1,0 +1,353 @@
+// The vexa commands that need only the library's plain exports (and the
+// hosts' version functions): no string pack is made for them, so they answer
+// even when the library refused to register its class.
+#include "dispatch.h"
+#include "helpTexts.h"
+#include "nearestNames.h"
+#include "statusCodes.h"
+
+#include <zynvexau/enumLookup.h>
+#include <zynvexau/textLookup.h>
+#include <zynvexau/zynvexauVersion.h>
+
+#include <ZYNPLIXU/plixVersion.h>
+#include <ZYNPLIXU/tSSVersion.h>
+#include <zynkeshu/zynkeshuVersion.h>
+#include <zynquelmu/zynquelmuVersion.h>
+#include <zynvornu/zynvornuVersion.h>
+
+#include <cctype>
+#include <set>
+#include <string>
+
+namespace nVexaTool {
+
+namespace {
+
+std::string lowered(const std::string& text) {
+    std::string result(text);
+    for (char& c : result) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return result;
+}
+
+tRowKind rowKindOf(const std::string& kind) {
+    if (kind == "fragment") return tRowKind::kFragment;
+    if (kind == "label") return tRowKind::kLabel;
+    if (kind == "property") return tRowKind::kProperty;
+    if (kind == "type") return tRowKind::kType;
+    if (kind == "value") return tRowKind::kValue;
+    if (kind == "status") return tRowKind::kStatus;
+    return tRowKind::kAttribute;
+}
+
+// Every row of one kind, in stored order.
+void collect(tRowKind kind, std::vector<tRow>& rows) {
+    tRow row;
+    row.kind = kind;
+    switch (kind) {
+    case tRowKind::kFragment:
+        for (int32_t i = 0; i < GetVexaReportFragmentCount(); ++i) {
+            row.text = GetVexaReportFragmentAt(i, &row.key);
+            rows.push_back(row);
+        }
+        break;
+    case tRowKind::kLabel:
+        for (int32_t i = 0; i < GetVexaErrorPropertyLabelCount(); ++i) {
+            row.text = GetVexaErrorPropertyLabelAt(i, &row.key);
+            rows.push_back(row);
+        }
+        break;
+    case tRowKind::kProperty:
+        for (int32_t i = 0; i < GetVexaPropertyNameCount(); ++i) {
+            row.text = GetVexaPropertyNameAt(i, &row.key);
+            rows.push_back(row);
+        }
+        break;
+    case tRowKind::kType:
+        for (int32_t i = 0; i < GetVexaEnumTypeCount(); ++i) {
+            row.text = GetVexaEnumTypeAt(i, &row.key);
+            rows.push_back(row);
+        }
+        break;
+    case tRowKind::kValue:
+        for (int32_t a = 0; a < GetVexaEnumAttributeCount(); ++a) {
+            row.key = GetVexaEnumAttributeAt(a);
+            for (int32_t r = 0; r < GetVexaEnumValueCount(row.key); ++r) {
+                row.text = GetVexaEnumValueAt(row.key, r, &row.value);
+                rows.push_back(row);
+            }
+        }
+        break;
+    case tRowKind::kAttribute:
+        for (int32_t a = 0; a < GetVexaEnumAttributeCount(); ++a) {
+            row.key = GetVexaEnumAttributeAt(a);
+            const char* property = GetVexaPropertyName(row.key);
+            row.text = property != nullptr ? property : "";
+            rows.push_back(row);
+        }
+        break;
+    case tRowKind::kStatus:
+        for (const tStatusCode& code : kStatusCodes) rows.push_back(statusRow(code));
+        break;
+    }
+}
+
+// The keys and text of a row as text: KEY...<TAB>TEXT.
+std::string rowLine(const tRow& row) {
+    std::string line = std::to_string(row.key) + "\t";
+    if (row.kind == tRowKind::kValue) line += std::to_string(row.value) + "\t";
+    if (row.kind == tRowKind::kStatus) line += std::string(row.name) + "\t";
+    return line + fieldText(row.text);
+}
+
+// Whether `row` holds `word` (lowered), any case; a status also by its code
+// and name.
+bool holds(const tRow& row, const std::string& word) {
+    if (lowered(row.text).find(word) != std::string::npos) return true;
+    if (row.kind != tRowKind::kStatus) return false;
+    return std::to_string(row.key).find(word) != std::string::npos || lowered(row.name).find(word) != std::string::npos;
+}
+
+// Every distinct non-empty text of the kinds, for suggestions.
+std::vector<std::string> distinctTexts(std::initializer_list<tRowKind> kinds) {
+    std::vector<tRow> rows;
+    for (tRowKind kind : kinds) collect(kind, rows);
+    std::vector<std::string> names;
+    std::set<std::string> seen;
+    for (const tRow& row : rows)
+        if (*row.text != '\0' && seen.insert(row.text).second) names.push_back(row.text);
+    return names;
+}
+
+// "; did you mean 'A' or 'B'?" for a name that matched nothing, or "".
+std::string nearestSuggestion(const std::string& name, std::initializer_list<tRowKind> kinds) {
+    const std::vector<std::string> nearest = nearestNames(name, distinctTexts(kinds), 3);
+    std::string text;
+    for (size_t i = 0; i < nearest.size(); ++i) {
+        const std::string quoted = quoteArgument(nearest[i]);
+        // One line of bounded length, however long the names.
+        if (text.size() + quoted.size() > 100) break;
+        text += (i == 0 ? "" : i + 1 == nearest.size() ? " or " : ", ") + quoted;
+    }
+    return text.empty() ? "" : "; did you mean " + text + "?";
+}
+
+// Which command finds `name` when search does in one of `kinds`, or "":
+// "; a property name holds it: try vexa search --kind property 'X'". Short
+// when `brief` (a did-you-mean precedes it), so that the line stays short.
+std::string searchSuggestion(const std::string& name, std::initializer_list<tRowKind> kinds, bool brief) {
+    const std::string word = lowered(name);
+    std::vector<tRowKind> found;
+    for (tRowKind kind : kinds) {
+        std::vector<tRow> rows;
+        collect(kind, rows);
+        for (const tRow& row : rows)
+            if (holds(row, word)) {
+                found.push_back(kind);
+                break;
+            }
+    }
+    if (found.empty()) return "";
+    const std::string kind = rowKindName(found.front());
+    const std::string command = found.size() > 1 ? "vexa search" : "vexa search --kind " + kind;
+    const std::string holders = found.size() > 1 ? std::string(rowKindName(found[0])) + " and " + rowKindName(found[1]) + " names hold it"
+                                                 : "a " + kind + " name holds it";
+    // A name too long to be shown whole cannot be copied from the message.
+    if (brief || name.size() > 40) return "; " + holders + " (" + command + ")";
+    return "; " + holders + ": try " + command + " " + quoteArgument(name);
+}
+
+tRow valueRow(int32_t attribute, int32_t value, const char* name) {
+    tRow row;
+    row.kind = tRowKind::kValue;
+    row.key = attribute;
+    row.value = value;
+    row.text = name;
+    return row;
+}
+
+}  // namespace
+
+int runValue(tContext& context) {
+    const tCommand& command = context.command;
+    const std::string prefix = "vexa value: ";
+    tMisses misses(prefix, [&](size_t i) {
+        const std::string& name = command.names[i];
+        std::string line = prefix + "no enumerated value named " + quoteArgument(name);
+        if (GetVexaAttributeIDFromEnumType(name.c_str()) != 0 ||
+            GetVexaAttributesFromPropertyName(name.c_str(), nullptr, 0) > 0)
+            return line + "; it is an enum type or property name: try vexa attribute " + quoteArgument(name);
+        const std::string nearest = nearestSuggestion(name, {tRowKind::kValue});
+        return line + nearest + searchSuggestion(name, {tRowKind::kValue}, !nearest.empty());
+    });
+    tAnswer answer(command);
+    std::vector<int32_t> attributes, values;
+    for (size_t k = 0; k < command.names.size(); ++k) {
+        const std::string& name = command.names[k];
+        const int32_t count = GetVexaEnumValuesFromName(name.c_str(), nullptr, nullptr, 0);
+        if (count == 0) {
+            tRow row = valueRow(0, 0, name.c_str());
+            row.hasKeys = false;
+            answer.miss(row, k);
+            misses.add(k, quoteArgument(name));
+            continue;
+        }
+        attributes.resize(static_cast<size_t>(count));
+        values.resize(static_cast<size_t>(count));
+        GetVexaEnumValuesFromName(name.c_str(), attributes.data(), values.data(), count);
+        for (int32_t i = 0; i < count; ++i)
+            answer.add(valueRow(attributes[i], values[i], name.c_str()),
+                       std::to_string(attributes[i]) + "\t" + std::to_string(values[i]) + "\t" + name, k);
+    }
+    answer.finish(context.out);
+    return misses.finish(context.err, command.names.size());
+}
+
+int runAttribute(tContext& context) {
+    const tCommand& command = context.command;
+    const std::string prefix = "vexa attribute: ";
+    tMisses misses(prefix, [&](size_t i) {
+        const std::string& name = command.names[i];
+        std::string line = prefix + "no enum type or property named " + quoteArgument(name);
+        if (GetVexaEnumValuesFromName(name.c_str(), nullptr, nullptr, 0) > 0)
+            return line + "; it is an enumerated value name: try vexa value " + quoteArgument(name);
+        const std::string nearest = nearestSuggestion(name, {tRowKind::kType, tRowKind::kProperty});
+        return line + nearest + searchSuggestion(name, {tRowKind::kProperty, tRowKind::kType}, !nearest.empty());
+    });
+    tAnswer answer(command);
+    std::vector<int32_t> found;
+    for (size_t k = 0; k < command.names.size(); ++k) {
+        const std::string& name = command.names[k];
+        tRow row;
+        row.text = name.c_str();
+        bool any = false;
+        if (const int32_t id = GetVexaAttributeIDFromEnumType(name.c_str())) {
+            row.kind = tRowKind::kType;
+            row.key = id;
+            answer.add(row, std::to_string(id), k);
+            any = true;
+        }
+        const int32_t count = GetVexaAttributesFromPropertyName(name.c_str(), nullptr, 0);
+        if (count > 0) {
+            found.resize(static_cast<size_t>(count));
+            GetVexaAttributesFromPropertyName(name.c_str(), found.data(), count);
+            row.kind = tRowKind::kProperty;
+            for (int32_t id : found) {
+                row.key = id;
+                answer.add(row, std::to_string(id), k);
+            }
+            any = true;
+        }
+        if (!any) {
+            row.kind = tRowKind::kProperty;
+            row.hasKeys = false;
+            answer.miss(row, k);
+            misses.add(k, quoteArgument(name));
+        }
+    }
+    answer.finish(context.out);
+    return misses.finish(context.err, command.names.size());
+}
+
+int runSearch(tContext& context) {
+    const tCommand& command = context.command;
+    const std::string word = lowered(command.name);
+    tAnswer answer(command);
+    bool any = false;
+    for (const tTextKind& kind : kSearchKinds) {
+        // The status codes are no texts of the string pack: searched when
+        // asked for by kind only.
+        const bool statuses = std::string(kind.singular) == "status";
+        if (command.textKind.empty() ? statuses : command.textKind != kind.singular) continue;
+        std::vector<tRow> rows;
+        collect(rowKindOf(kind.singular), rows);
+        for (const tRow& row : rows)
+            if (holds(row, word)) {
+                answer.add(row, std::string(kind.singular) + "\t" + rowLine(row), SIZE_MAX);
+                any = true;
+            }
+    }
+    answer.finish(context.out);
+    if (any) return kExitAnswered;
+    std::string line = "vexa search: no " + (command.textKind.empty() ? std::string("text") : command.textKind) +
+                       " holds " + quoteArgument(command.name);
+    // A status code looked for among the texts: say where it is described.
+    int32_t code = 0;
+    if (command.textKind.empty() && parseInt32(command.name.c_str(), code) == tNumberError::kNone &&
+        findStatusCode(code) != nullptr)
+        line += "; it is a status code: try vexa status " + std::to_string(code);
+    write(context.err, line + "\n");
+    return kExitNoMatch;
+}
+
+int runList(tContext& context) {
+    std::vector<tRow> rows;
+    collect(rowKindOf(context.command.textKind), rows);
+    tAnswer answer(context.command);
+    for (const tRow& row : rows) answer.add(row, rowLine(row), SIZE_MAX);
+    answer.finish(context.out);
+    return kExitAnswered;
+}
+
+int runStatus(tContext& context) {
+    const tCommand& command = context.command;
+    const std::string prefix = "vexa status: ";
+    tMisses misses(prefix, [&](size_t i) {
+        return prefix + "no library here defines the status code " + std::to_string(command.keys[i]);
+    });
+    tAnswer answer(command);
+    for (size_t k = 0; k < command.keys.size(); ++k) {
+        const tStatusCode* code = findStatusCode(command.keys[k]);
+        if (code == nullptr) {
+            tRow row;
+            row.kind = tRowKind::kStatus;
+            row.key = command.keys[k];
+            answer.miss(row, k);
+            misses.add(k, std::to_string(command.keys[k]));
+            continue;
+        }
+        const tRow row = statusRow(*code);
+        answer.add(row, std::string(row.name) + "\t" + row.text, k);
+    }
+    answer.finish(context.out);
+    return misses.finish(context.err, command.keys.size());
+}
+
+int runVersion(tContext& context) {
+    struct tEntry {
+        const char* name;
+        tSSVersion version;
+    };
+    long ignored = 0;
+    const tEntry entries[] = {
+        {"zynvexau", nZYNVEXA100::getCurrentVersion(ignored)},
+        {"zynvornu", nZYNVORN100::getCurrentVersion(ignored)},
+        {"zynquelmu", nZYNQUELM100::getCurrentVersion(ignored)},
+        {"zynkeshu", nZYNKESH100::getCurrentVersion(ignored)},
+        {"ZYNPLIXU", plixGetCurrentVersion()},
+    };
+    std::string lines;
+    for (const tEntry& entry : entries) {
+        char text[tSSVersion::kTextSize];
+        entry.version.toStringInterface(text);
+        // --version names the tool first, as tools do.
+        if (context.command.toolVersion && &entry == entries)
+            lines += std::string("vexa (zynvexau) ") + text + "\n";
+        else
+            lines += std::string(entry.name) + " " + text + "\n";
+    }
+    write(context.out, lines);
+    return kExitAnswered;
+}
+
+int runHelp(tContext& context) {
+    const std::string help = helpText(context.command.topic);
+    if (help.empty()) {
+        write(context.err, "vexa: unknown command " + quoteArgument(context.command.topic) + "\n");
+        return kExitUsage;
+    }
+    write(context.out, help);
+    return kExitAnswered;
+}
+
+}  // namespace nVexaTool

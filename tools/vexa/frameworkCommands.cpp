@@ -1,0 +1,355 @@
+// The vexa commands that need the string pack from the object broker: they
+// read the tables through the string resource framework, as a program does.
+#include "dispatch.h"
+
+#include <zynvexau/enumLookup.h>
+#include <zynvexau/zynvexauVersion.h>
+
+#include <ZYNPLIXU/tSSVersion.h>
+#include <zynquelmu/tStringResourceBase.h>
+#include <zynvornu/tStatus2.h>
+
+#include <string>
+
+namespace nVexaTool {
+
+namespace {
+
+using nZYNQUELM100::iStringTable;
+using nZYNQUELM100::kErrorPropertyLabelTableID;
+using nZYNQUELM100::kPropertyNameTableID;
+using nZYNQUELM100::kReportFragmentTableID;
+using nZYNQUELM100::tStringResourceBase;
+using nZYNQUELM100::tStringTableEntry;
+using nZYNQUELM100::tWideString;
+using nZYNVORN100::tStatus2;
+
+// Keys of the error property labels a report uses.
+enum : long { kLabelRequestedValue = 36, kLabelProperty = 43 };
+// Keys of the report fragments a report uses.
+enum : long { kFragmentLineFeed = nZYNQUELM100::kReportFragmentLineFeed, kFragmentTaskName = 8 };
+
+std::string narrow(const tWideString& text) {
+    std::string result(text.length(), '\0');
+    if (!result.empty()) {
+        std::string buffer(text.length() + 1, '\0');
+        text.toAscii(&buffer[0], buffer.size());
+        result.assign(buffer.data(), text.length());
+    }
+    return result;
+}
+
+int fail(tContext& context, int exitStatus, const std::string& message) {
+    write(context.err, message + "\n");
+    return exitStatus;
+}
+
+bool statusFailed(tContext& context, const std::string& prefix, const tStatus2& status) {
+    if (status.isNotFatal()) return false;
+    fail(context, kExitLibraryFailure,
+         prefix + "the string resource framework failed with status " + std::to_string(status.getCode()));
+    return true;
+}
+
+// A text that carries the allocation-failure mark is not whole: the command
+// fails rather than print it.
+bool outOfMemory(tContext& context, const std::string& prefix, const tWideString& built) {
+    if (!built.hasAllocationFailed()) return false;
+    fail(context, kExitLibraryFailure, prefix + "out of memory");
+    return true;
+}
+
+// Why `value` of `attribute` has no name.
+std::string enumMiss(const std::string& prefix, int32_t attribute, int32_t value) {
+    if (GetVexaEnumValueCount(attribute) == 0)
+        return prefix + "attribute " + std::to_string(attribute) + " has no enumerated values";
+    return prefix + "attribute " + std::to_string(attribute) + " has no value " + std::to_string(value);
+}
+
+// The name of `value` of `attribute` through the framework. The framework
+// answers 0 for a row with an empty name as for a missing row, so the plain
+// export tells the two apart. Returns kExitAnswered with `name` set,
+// kExitNoMatch with nothing written, or kExitLibraryFailure after the
+// message.
+int enumName(tContext& context, const std::string& prefix, int32_t attribute, int32_t value, std::string& name) {
+    tWideString text;
+    tStatus2 status;
+    const unsigned long found =
+        context.pack->getString(attribute, value, nZYNQUELM100::kEnumValueName, status, text);
+    if (statusFailed(context, prefix, status) || outOfMemory(context, prefix, text)) return kExitLibraryFailure;
+    const char* exported = GetVexaEnumValueName(attribute, value);
+    if (found != 0) {
+        name = narrow(text);
+        return kExitAnswered;
+    }
+    if (exported != nullptr && exported[0] == '\0') {
+        name.clear();
+        return kExitAnswered;
+    }
+    if (exported != nullptr)
+        return fail(context, kExitLibraryFailure,
+                    prefix + "the string pack gave no name for value " + std::to_string(value) + " of attribute " +
+                        std::to_string(attribute) + ", which has one");
+    return kExitNoMatch;
+}
+
+// The text of `key` in table `tableID` through the framework; `missing` is
+// set when the table has no such row. Returns the exit status.
+int lookUp(tContext& context, const std::string& prefix, long tableID, long key, std::string& text, bool& missing) {
+    tWideString found;
+    tStatus2 status;
+    missing = context.pack->getString(tableID, key, status, found) == 0;
+    if (statusFailed(context, prefix, status)) return kExitLibraryFailure;
+    text = narrow(found);
+    return kExitAnswered;
+}
+
+tRow valueRow(int32_t attribute, int32_t value, const char* name) {
+    tRow row;
+    row.kind = tRowKind::kValue;
+    row.key = attribute;
+    row.value = value;
+    row.text = name;
+    return row;
+}
+
+// Every value of the attribute, through the plain exports.
+int enumList(tContext& context) {
+    const tCommand& command = context.command;
+    const int32_t count = GetVexaEnumValueCount(command.number);
+    if (count == 0)
+        return fail(context, kExitNoMatch,
+                    "vexa enum: attribute " + std::to_string(command.number) + " has no enumerated values");
+    tAnswer answer(command);
+    for (int32_t i = 0; i < count; ++i) {
+        int32_t value = 0;
+        const char* name = GetVexaEnumValueAt(command.number, i, &value);
+        if (name == nullptr)
+            return fail(context, kExitLibraryFailure,
+                        "vexa enum: row " + std::to_string(i) + " of attribute " + std::to_string(command.number) +
+                            " is missing");
+        answer.add(valueRow(command.number, value, name), std::to_string(value) + "\t" + answer.field(name),
+                   SIZE_MAX);
+    }
+    answer.finish(context.out);
+    return kExitAnswered;
+}
+
+// Each key's text in table `tableID`, in order.
+int tableText(tContext& context, const char* prefix, long tableID, tRowKind kind, const char* missingMessage) {
+    const tCommand& command = context.command;
+    tMisses misses(prefix, [&](size_t i) { return prefix + std::string(missingMessage) + std::to_string(command.keys[i]); });
+    tAnswer answer(command);
+    for (size_t i = 0; i < command.keys.size(); ++i) {
+        const int32_t key = command.keys[i];
+        std::string text;
+        bool missing = false;
+        const int result = lookUp(context, prefix, tableID, key, text, missing);
+        if (result != kExitAnswered) return result;
+        tRow row;
+        row.kind = kind;
+        row.key = key;
+        if (missing) {
+            answer.miss(row, i);
+            misses.add(i, std::to_string(key));
+            continue;
+        }
+        row.text = text.c_str();
+        answer.add(row, answer.field(text.c_str()), i);
+    }
+    answer.finish(context.out);
+    return misses.finish(context.err, command.keys.size());
+}
+
+}  // namespace
+
+int runEnum(tContext& context) {
+    const tCommand& command = context.command;
+    if (!command.hasValue) return enumList(context);
+    const std::string prefix = "vexa enum: ";
+    tMisses misses(prefix, [&](size_t i) { return enumMiss(prefix, command.number, command.keys[i]); });
+    tAnswer answer(command);
+    for (size_t i = 0; i < command.keys.size(); ++i) {
+        const int32_t value = command.keys[i];
+        std::string name;
+        const int result = enumName(context, prefix, command.number, value, name);
+        if (result == kExitNoMatch) {
+            answer.miss(valueRow(command.number, value, nullptr), i);
+            misses.add(i, std::to_string(value));
+            continue;
+        }
+        if (result != kExitAnswered) return result;
+        answer.add(valueRow(command.number, value, name.c_str()), answer.field(name.c_str()), i);
+    }
+    answer.finish(context.out);
+    return misses.finish(context.err, command.keys.size());
+}
+
+int runProperty(tContext& context) {
+    return tableText(context, "vexa property: ", kPropertyNameTableID, tRowKind::kProperty,
+                     "no property name for attribute ");
+}
+
+int runLabel(tContext& context) {
+    return tableText(context, "vexa label: ", kErrorPropertyLabelTableID, tRowKind::kLabel,
+                     "no error property label with key ");
+}
+
+int runFragment(tContext& context) {
+    return tableText(context, "vexa fragment: ", kReportFragmentTableID, tRowKind::kFragment,
+                     "no report fragment with key ");
+}
+
+int runDescribe(tContext& context) {
+    const tCommand& command = context.command;
+    const std::string prefix = "vexa describe: ";
+    const int32_t id = command.number;
+    std::string property;
+    bool noProperty = false;
+    int result = lookUp(context, prefix, kPropertyNameTableID, id, property, noProperty);
+    if (result != kExitAnswered) return result;
+    const int32_t count = GetVexaEnumValueCount(id);
+    if (noProperty && count == 0) return fail(context, kExitNoMatch, prefix + "unknown attribute " + std::to_string(id));
+
+    // As text one fact a line, the first naming the attribute; as JSON the
+    // rows of the attribute's property name, type and values.
+    tAnswer answer(command);
+    answer.textLine("attribute\t" + std::to_string(id));
+    tRow row;
+    row.key = id;
+    if (!noProperty) {
+        row.kind = tRowKind::kProperty;
+        row.text = property.c_str();
+        answer.add(row, "property\t" + property, SIZE_MAX);
+    }
+    if (const char* type = GetVexaEnumTypeName(id)) {
+        row.kind = tRowKind::kType;
+        row.text = type;
+        answer.add(row, std::string("type\t") + type, SIZE_MAX);
+    }
+    if (command.hasValue) {
+        std::string name;
+        result = enumName(context, prefix, id, command.value, name);
+        if (result == kExitNoMatch) return fail(context, kExitNoMatch, enumMiss(prefix, id, command.value));
+        if (result != kExitAnswered) return result;
+        answer.add(valueRow(id, command.value, name.c_str()), "value\t" + std::to_string(command.value) + "\t" + name,
+                   SIZE_MAX);
+    } else {
+        for (int32_t i = 0; i < count; ++i) {
+            int32_t value = 0;
+            const char* name = GetVexaEnumValueAt(id, i, &value);
+            if (name == nullptr) return fail(context, kExitLibraryFailure, prefix + "a row of the attribute is missing");
+            answer.add(valueRow(id, value, name), "value\t" + std::to_string(value) + "\t" + name, SIZE_MAX);
+        }
+    }
+    answer.finish(context.out);
+    return kExitAnswered;
+}
+
+int runReport(tContext& context) {
+    const tCommand& command = context.command;
+    const tStringResourceBase& pack = *context.pack;
+    const std::string prefix = "vexa report: ";
+    tWideString text;
+    tStatus2 status;
+    if (command.hasHeader) {
+        const tWideString header(command.header.c_str());
+        if (outOfMemory(context, prefix, header)) return kExitLibraryFailure;
+        pack.addHeader(header, status, text);
+    }
+    for (const tReportItem& item : command.items) {
+        if (statusFailed(context, prefix, status) || outOfMemory(context, prefix, text)) return kExitLibraryFailure;
+        switch (item.kind) {
+        case tReportItem::tKind::kProperty: {
+            tWideString property;
+            const unsigned long found = pack.getString(kPropertyNameTableID, item.key, status, property);
+            if (statusFailed(context, prefix, status) || outOfMemory(context, prefix, property))
+                return kExitLibraryFailure;
+            if (found == 0)
+                return fail(context, kExitNoMatch, prefix + "no property name for attribute " + std::to_string(item.key));
+            pack.addLabelledLine(kLabelProperty, property, status, text);
+            if (item.hasValue) {
+                std::string name;
+                const int result = enumName(context, prefix, item.key, item.value, name);
+                if (result == kExitNoMatch) return fail(context, kExitNoMatch, enumMiss(prefix, item.key, item.value));
+                if (result != kExitAnswered) return result;
+                const tWideString value(name.c_str());
+                if (outOfMemory(context, prefix, value)) return kExitLibraryFailure;
+                pack.addLabelledLine(kLabelRequestedValue, value, status, text);
+            }
+            break;
+        }
+        case tReportItem::tKind::kLabel: {
+            const tWideString value(item.text.c_str());
+            if (outOfMemory(context, prefix, value)) return kExitLibraryFailure;
+            const unsigned long added = pack.addLabelledLine(item.key, value, status, text);
+            if (statusFailed(context, prefix, status)) return kExitLibraryFailure;
+            if (added == 0)
+                return fail(context, kExitNoMatch, prefix + "no error property label with key " + std::to_string(item.key));
+            break;
+        }
+        case tReportItem::tKind::kTask: {
+            tWideString line;
+            if (pack.getString(kReportFragmentTableID, kFragmentTaskName, status, line) == 0 && status.isNotFatal())
+                return fail(context, kExitLibraryFailure, prefix + "the string pack has no 'Task Name' fragment");
+            line.appendAscii(item.text.c_str());
+            if (pack.getString(kReportFragmentTableID, kFragmentLineFeed, status, line) == 0 && status.isNotFatal())
+                return fail(context, kExitLibraryFailure, prefix + "the string pack has no line feed fragment");
+            if (statusFailed(context, prefix, status) || outOfMemory(context, prefix, line)) return kExitLibraryFailure;
+            text.append(line);
+            break;
+        }
+        }
+    }
+    pack.addStatusCode(command.status, status, text);
+    if (statusFailed(context, prefix, status) || outOfMemory(context, prefix, text)) return kExitLibraryFailure;
+    write(context.out, narrow(text));
+    return kExitAnswered;
+}
+
+int runDump(tContext& context) {
+    std::string out;
+    tJson json(out, 3);
+    long ignored = 0;
+    char version[tSSVersion::kTextSize];
+    nZYNVEXA100::getCurrentVersion(ignored).toStringInterface(version);
+    json.beginObject().key("component").value("zynvexau").key("version").value(version);
+    json.key("tables").beginObject();
+    const long tableIDs[] = {kPropertyNameTableID, kErrorPropertyLabelTableID, kReportFragmentTableID};
+    for (const long tableID : tableIDs) {
+        const iStringTable* table = context.pack->getRegisteredTable(tableID);
+        if (table == nullptr)
+            return fail(context, kExitLibraryFailure,
+                        "vexa dump: the string pack has no table " + std::to_string(tableID) + " registered");
+        uint32_t count = 0;
+        const tStringTableEntry* rows = table->getTable(&count);
+        if (rows == nullptr && count != 0)
+            return fail(context, kExitLibraryFailure, "vexa dump: table " + std::to_string(tableID) + " gave no rows");
+        json.key(std::to_string(tableID).c_str()).beginArray();
+        for (uint32_t i = 0; i < count; ++i)
+            json.beginArray().value(static_cast<int32_t>(rows[i].key)).value(rows[i].text).endArray();
+        json.endArray();
+    }
+    json.endObject().key("enums").beginArray();
+    const int32_t attributes = GetVexaEnumAttributeCount();
+    for (int32_t a = 0; a < attributes; ++a) {
+        const int32_t id = GetVexaEnumAttributeAt(a);
+        json.beginObject().key("attribute").value(id).key("type").value(GetVexaEnumTypeName(id));
+        json.key("rows").beginArray();
+        const int32_t count = GetVexaEnumValueCount(id);
+        for (int32_t i = 0; i < count; ++i) {
+            int32_t value = 0;
+            const char* name = GetVexaEnumValueAt(id, i, &value);
+            if (name == nullptr)
+                return fail(context, kExitLibraryFailure,
+                            "vexa dump: a row of attribute " + std::to_string(id) + " is missing");
+            json.beginArray().value(value).value(name).endArray();
+        }
+        json.endArray().endObject();
+    }
+    json.endArray().endObject().end();
+    write(context.out, out);
+    return kExitAnswered;
+}
+
+}  // namespace nVexaTool

@@ -1,0 +1,133 @@
+// What every vexa command writes with: JSON text, tab-separated fields, the
+// rows a --json answer is made of, and misses gathered into one line.
+#ifndef VEXA_OUTPUT_H
+#define VEXA_OUTPUT_H
+
+#include "arguments.h"
+#include "exitStatus.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace nVexaTool {
+
+void write(std::FILE* out, const std::string& text);
+
+// `text` as a JSON string, quotes included, appended to `json`; bytes above
+// ASCII are read as Latin-1 so that the document stays valid UTF-8 whatever
+// the texts.
+void appendJsonString(std::string& json, const char* text);
+
+// `text` for one field of a tab-separated line: tab, line feed, carriage
+// return and backslash written \t, \n, \r and \\.
+std::string fieldText(const char* text);
+
+// A JSON document written into a string, separators and line breaks placed
+// by the writer: containers nested less than `brokenDepth` deep put each
+// member on a line of its own, deeper ones stay on one line.
+class tJson {
+public:
+    tJson(std::string& out, int brokenDepth) : _out(out), _brokenDepth(brokenDepth) {}
+    tJson& beginArray() { return open('['); }
+    tJson& beginObject() { return open('{'); }
+    tJson& endArray() { return close(']'); }
+    tJson& endObject() { return close('}'); }
+    // The name of the next member of an object.
+    tJson& key(const char* name);
+    tJson& value(int32_t number);
+    tJson& value(const char* text);  // null writes null
+    tJson& null();
+    // A line feed after the document.
+    void end() { _out += '\n'; }
+
+private:
+    tJson& open(char bracket);
+    tJson& close(char bracket);
+    void beforeValue();
+
+    std::string& _out;
+    int _brokenDepth;
+    // One entry for each open container: whether it has a member yet.
+    std::vector<bool> _hasMember;
+    bool _afterKey = false;
+};
+
+// The kinds of row an answer is made of, named as `search --kind` names them.
+enum class tRowKind { kFragment, kLabel, kProperty, kType, kValue, kAttribute, kStatus };
+const char* rowKindName(tRowKind kind);
+
+// One row of a --json answer, in the one shape of its kind wherever it comes
+// from (a lookup, search or list):
+//   fragment, label:  {"kind", "key", "text"}
+//   property, type, attribute:  {"kind", "attribute", "text"}
+//   value:   {"kind", "attribute", "value", "text"}
+//   status:  {"kind", "code", "name", "text"}
+// A key with no answer gives its row with null for what was not found: the
+// text for a number, the numbers for a name.
+struct tRow {
+    tRowKind kind = tRowKind::kFragment;
+    bool hasKeys = true;
+    int32_t key = 0;    // the key, the attribute ID or the status code
+    int32_t value = 0;  // kValue
+    const char* name = nullptr;  // kStatus: the symbolic name
+    const char* text = nullptr;  // null: no answer
+};
+void writeRow(tJson& json, const tRow& row);
+
+// The answer of one command: lines of text, or a JSON array of rows ("[]"
+// when there is none). Under --with-keys each line starts with the key as
+// given and a tab, and a key without answer is its line with an empty field.
+class tAnswer {
+public:
+    explicit tAnswer(const tCommand& command);
+    bool json() const { return _command.json; }
+    bool withKeys() const { return _command.withKeys; }
+    // A text as a field of a line: exact, or escaped under --with-keys so
+    // that each answer stays on one line.
+    std::string field(const char* text) const { return withKeys() ? fieldText(text) : std::string(text); }
+    // One answer for the key at `keyIndex`: `row` as JSON, `line` as text.
+    void add(const tRow& row, const std::string& line, size_t keyIndex);
+    // No answer for the key at `keyIndex`.
+    void miss(const tRow& row, size_t keyIndex);
+    // A line of the text form that has no row in JSON.
+    void textLine(const std::string& line) {
+        if (!json()) _text += line + "\n";
+    }
+    // Writes the answer to `out`.
+    void finish(std::FILE* out);
+
+private:
+    void keyField(size_t keyIndex);
+
+    const tCommand& _command;
+    std::string _text;
+    tJson _json;
+};
+
+// The misses of a command of keys, reported on one line once every answer
+// has been written: for one miss its own message, for more a count and the
+// keys. The message of one miss (suggestions and all) is made only then.
+class tMisses {
+public:
+    tMisses(std::string prefix, std::function<std::string(size_t keyIndex)> message)
+        : _prefix(std::move(prefix)), _message(std::move(message)) {}
+    void add(size_t keyIndex, std::string key) {
+        _indexes.push_back(keyIndex);
+        _keys.push_back(std::move(key));
+    }
+    // Writes the line when there were misses; returns the exit status.
+    int finish(std::FILE* err, size_t keyCount) const;
+
+private:
+    std::string _prefix;
+    std::function<std::string(size_t)> _message;
+    std::vector<size_t> _indexes;
+    std::vector<std::string> _keys;
+};
+
+}  // namespace nVexaTool
+
+#endif
