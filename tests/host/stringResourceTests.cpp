@@ -2,7 +2,7 @@
 #include "testing/quelmTesting.h"
 #include <zynquelmu/tStringResourceBase.h>
 
-#include "wideText.h"
+#include "support/wideText.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include <zynkeshu/tNarrowString.h>
 #include <zynquelmu/tWideString.h>
 
-#include "wideText.h"
+#include "support/wideText.h"
 
 #include <gtest/gtest.h>
 

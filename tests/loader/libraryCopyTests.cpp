@@ -11,7 +11,7 @@
 #include <zynkeshu/tObject.h>
 #include <zynquelmu/tStringResourceBase.h>
 
-#include "wideText.h"
+#include "support/wideText.h"
 
 #include <gtest/gtest.h>
 

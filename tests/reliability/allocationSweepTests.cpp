@@ -16,9 +16,9 @@
 #include "testing/quelmTesting.h"
 #include <zynkeshu/tObject.h>
 
-#include "loadStateFixture.h"
+#include "support/loadStateFixture.h"
 
-#include "wideText.h"
+#include "support/wideText.h"
 
 #include <gtest/gtest.h>
 

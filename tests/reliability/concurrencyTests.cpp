@@ -14,7 +14,7 @@
 #include <zynkeshu/tObject.h>
 #include <zynvexau/zynvexauVersion.h>
 
-#include "wideText.h"
+#include "support/wideText.h"
 
 #include <gtest/gtest.h>
 

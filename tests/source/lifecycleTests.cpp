@@ -9,7 +9,7 @@
 #include <zynquelmu/tStringResourceBase.h>
 #include <zynvexau/zynvexauVersion.h>
 
-#include "loadStateFixture.h"
+#include "support/loadStateFixture.h"
 
 #include <gtest/gtest.h>
 

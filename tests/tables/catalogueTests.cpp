@@ -7,7 +7,7 @@
 #include <zynvexau/enumLookup.h>
 #include "internal/enumTypeNameIndex.h"
 #include <zynvexau/errorReportTables.h>
-#include "enumValueNameCases.h"
+#include "support/enumValueNameCases.h"
 
 #include <gtest/gtest.h>
 

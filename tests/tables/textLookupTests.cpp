@@ -6,7 +6,7 @@
 
 #include "testing/plixTesting.h"
 
-#include "guardedPage.h"
+#include "support/guardedPage.h"
 
 #include <gtest/gtest.h>
 

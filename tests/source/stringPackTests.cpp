@@ -4,7 +4,7 @@
 #include "testing/plixTesting.h"
 #include "testing/quelmTesting.h"
 
-#include "wideText.h"
+#include "support/wideText.h"
 
 #include <gtest/gtest.h>
 

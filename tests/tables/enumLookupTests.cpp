@@ -3,11 +3,11 @@
 // enum type name, and the listing functions over the same data.
 #include <zynvexau/enumLookup.h>
 
-#include "enumValueNameCases.h"
+#include "support/enumValueNameCases.h"
 
 #include "testing/plixTesting.h"
 
-#include "guardedPage.h"
+#include "support/guardedPage.h"
 
 #include <gtest/gtest.h>
 

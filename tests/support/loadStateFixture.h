@@ -5,7 +5,7 @@
 #define TESTS_LOADSTATEFIXTURE_H
 
 #include "internal/exitCallbacks.h"
-#include "hostVersionReset.h"
+#include "support/hostVersionReset.h"
 #include "internal/libraryEntry.h"
 #include "internal/libraryTesting.h"
 #include "testing/plixTesting.h"
