@@ -238,6 +238,15 @@ def check_searches(checks, browser, url, prefix):
         shown_hash = browser.execute_script("return location.hash")
         checks.check(shown_hash == search_hash(typed, only), "%s: the URL keeps it: %r" % (what, shown_hash))
 
+    # A pasted tab: the tool refuses a word with one, so the page finds nothing.
+    kind.select_by_value("")
+    browser.execute_script("var word = document.getElementById('word'); word.value = arguments[0];"
+                           "word.dispatchEvent(new Event('input'));", "\t")
+    status, _, _ = run(prefix, ["search", "\t"])
+    hits = browser.execute_script(HITS_SCRIPT)
+    checks.check(status == 2 and hits == [] and browser.find_element("id", "count").text == "No text holds it",
+                 "a pasted tab finds nothing, as the tool refuses it (exit %d): %d hits" % (status, len(hits)))
+
     # A linked search opens with its word, kind and hits.
     word_linked, kind_linked = "volt", "value"
     browser.get(url + search_hash(word_linked, kind_linked))
@@ -280,6 +289,9 @@ def check_keyboard(checks, browser, url):
     ActionChains(browser).send_keys("/").perform()
     focused = browser.execute_script("return document.activeElement.id")
     checks.check(focused == "word", "/ puts the focus in the search field, not on %r" % focused)
+    ActionChains(browser).send_keys(Keys.ESCAPE).perform()
+    kept = browser.execute_script("return location.hash")
+    checks.check(kept == "#label-113", "Escape with no word leaves the deep link in the URL: %r" % kept)
     ActionChains(browser).send_keys("voltage").perform()
     before = len(browser.find_elements("css selector", "#hits li"))
     ActionChains(browser).send_keys(Keys.ESCAPE).perform()
