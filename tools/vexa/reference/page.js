@@ -45,32 +45,20 @@
     }
   }
 
+  function escaped(text) {
+    return text.replace(/[&<>"]/g, function (c) {
+      return { "&": "&amp;", "<": "&lt;", ">": "&gt;", "\"": "&quot;" }[c];
+    });
+  }
+
   // A text as the tables show it: \t, \n, \r, \\ marked; "(empty)" for none.
+  var escapes = { "\t": ["t", "tab"], "\n": ["n", "line feed"], "\r": ["r", "carriage return"],
+                  "\\": ["\\", "backslash"] };
   function shown(text) {
-    var part = document.createElement("span");
-    part.className = "text";
-    if (text === "") {
-      var empty = document.createElement("em");
-      empty.className = "empty";
-      empty.textContent = "(empty)";
-      part.appendChild(empty);
-      return part;
-    }
-    var names = { "\t": ["t", "tab"], "\n": ["n", "line feed"], "\r": ["r", "carriage return"], "\\": ["\\", "backslash"] };
-    var plain = "";
-    for (var i = 0; i < text.length; ++i) {
-      var escape = names[text[i]];
-      if (!escape) { plain += text[i]; continue; }
-      if (plain) part.appendChild(document.createTextNode(plain));
-      plain = "";
-      var mark = document.createElement("span");
-      mark.className = "ws";
-      mark.title = escape[1];
-      mark.textContent = "\\" + escape[0];
-      part.appendChild(mark);
-    }
-    if (plain) part.appendChild(document.createTextNode(plain));
-    return part;
+    if (text === "") return '<span class="text"><em class="empty">(empty)</em></span>';
+    return '<span class="text">' + escaped(text).replace(/[\t\n\r\\]/g, function (c) {
+      return '<span class="ws" title="' + escapes[c][1] + '">\\' + escapes[c][0] + "</span>";
+    }) + "</span>";
   }
 
   // The hits of `needle` in `only` (or every kind), in the tool's order.
@@ -114,27 +102,14 @@
     }
     var where = kind.value ? kind.value : "text";
     var found = /^[\x20-\x7e]+$/.test(needle) ? search(needle, kind.value) : [];
-    var list = document.createDocumentFragment();
-    found.forEach(function (hit) {
+    // One string for the whole list: far quicker than a node at a time
+    // when nearly every text is a hit.
+    hits.innerHTML = found.map(function (hit) {
       var row = hit[1];
-      var item = document.createElement("li");
-      var link = document.createElement("a");
-      link.href = "#" + target(hit[0], row);
-      var k = document.createElement("span");
-      k.className = "kind";
-      k.textContent = hit[0];
-      var keys = document.createElement("span");
-      keys.className = "keys";
-      keys.textContent = row.slice(0, -1).join(" ");
-      link.appendChild(k);
-      link.appendChild(document.createTextNode(" "));
-      link.appendChild(keys);
-      link.appendChild(document.createTextNode(" "));
-      link.appendChild(shown(row[row.length - 1]));
-      item.appendChild(link);
-      list.appendChild(item);
-    });
-    hits.appendChild(list);
+      return '<li><a href="#' + escaped(target(hit[0], row)) + '"><span class="kind">' + hit[0] +
+             '</span> <span class="keys">' + row.slice(0, -1).join(" ") + "</span> " + shown(row[row.length - 1]) +
+             "</a></li>";
+    }).join("");
     count.textContent = found.length === 0 ? "No " + where + " holds it"
                       : found.length + (found.length === 1 ? " hit" : " hits");
     results.hidden = false;
