@@ -6,8 +6,8 @@
 # Every test of the build requires the fixture. The list of them is known
 # once every directory is read, at the end of the top directory; CMake sets
 # a test's properties only from the test's own directory, so the list goes
-# to CTest as a file it reads in the directory it reads last, when every
-# test is known to it.
+# to CTest as a file it reads in a directory added last for the purpose,
+# when every test is known to it.
 if(NOT (WIN32 AND CMAKE_CROSSCOMPILING))
   return()
 endif()
@@ -39,18 +39,14 @@ function(zynvexau_wine_server_fixture)
 
   zynvexau_directory_tests(${CMAKE_SOURCE_DIR} tests)
   list(REMOVE_ITEM tests wineServerStart wineServerStop)
-  set(last ${CMAKE_SOURCE_DIR})
-  while(TRUE)
-    get_property(children DIRECTORY ${last} PROPERTY SUBDIRECTORIES)
-    if(NOT children)
-      break()
-    endif()
-    list(GET children -1 last)
-  endwhile()
-  get_property(lastTests DIRECTORY ${last} PROPERTY TESTS)
-  if(lastTests)
-    # CTest reads the file before the directory's own tests.
-    message(FATAL_ERROR "the tests of ${last} would not require the wine server fixture")
+  # A directory of its own, added after every other (the top CMakeLists'
+  # last line), holds no test: CTest reads it last, so when it reads the file
+  # every test is known to it.
+  set(last ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/wineServerLast)
+  get_property(children DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY SUBDIRECTORIES)
+  list(GET children -1 lastAdded)
+  if(NOT lastAdded STREQUAL last)
+    message(FATAL_ERROR "${last} must be the last directory the top CMakeLists adds")
   endif()
   set(names "")
   foreach(test IN LISTS tests)
