@@ -8,6 +8,7 @@
 #include "internal/enumCatalogueChecks.h"
 #include "internal/enumCatalogueIndexes.h"
 #include "internal/enumCatalogueRows.h"
+#include "internal/enumTableClasses.h"
 #include "internal/enumTypeNameIndex.h"
 #include <zynvexau/tStringTable.h>
 
@@ -92,67 +93,56 @@ const char* ZYNVEXAU_CALL GetVexaEnumTypeName(int32_t attributeID) {
     return kTableRecords[position].attributeID == attributeID ? name : nullptr;
 }
 
-const tStringTableEntry* const nZYNVEXA100::kCataloguePooledRows = kRowPool.rows.data();
+const tStringTableEntry* const nZYNVEXA100::kCatalogueRows = kRowPool.rows.data();
 
 namespace nZYNVEXA100 {
 
 namespace {
 
-// The base of the catalogue's table classes: the host base, and the one
-// step the factory takes after constructing any of them.
-class tCatalogueTable : public tStringTableBase {
-public:
-    // Learns the rows through the accessor of the class just constructed.
-    void learnRows() { initializeStringTable(); }
+// Constructs the table class of `Position` in `block`: the class's own
+// constructor, which ends by learning the rows through the class's
+// accessor. On 32-bit Windows the block comes in the register that holds
+// `this` in a member call, so that each class's routine is the
+// constructor's code and nothing more.
+#if defined(_WIN32) && defined(__i386__)
+#define VEXA_CONSTRUCT_CALL __attribute__((fastcall))
+#else
+#define VEXA_CONSTRUCT_CALL
+#endif
+typedef void(VEXA_CONSTRUCT_CALL* tConstruct)(void* block);
 
-    ZYNVEXAU_HOST_ALLOCATED
-};
-
-// One table class per attribute, named by its position in the catalogue:
-// its accessor names that attribute's rows. Its constructor stores the
-// class's vtable and nothing else, so that the factory's cases differ in
-// one constant and the compiler can choose the class by a table of them;
-// the factory then learns the rows, once, for whichever class it made.
 template <std::size_t Position>
-class tEnumTableClass final : public tCatalogueTable {
-public:
-    const tStringTableEntry* getTable(uint32_t* count) const override {
-        *count = kCount;
-        return kRows;
+void VEXA_CONSTRUCT_CALL construct(void* block) {
+    ::new (block) tEnumTableClass<Position>();
+}
+
+// The table class of one attribute, by a multi-way branch over the
+// catalogue's positions; null for any other ID. The compiler turns the
+// branch into a table of the classes' routines.
+tConstruct tableClassOf(int32_t attributeID) {
+    switch (findEnumPosition(attributeID)) {
+#define VEXA_ENUM(id, type, rowList) \
+    case kEnumTableIndex##id:        \
+        return construct<kEnumTableIndex##id>;
+#include "internal/enumValueTables.def"
     }
+    return nullptr;
+}
 
-private:
-    // Constants, so that the accessor holds them itself and reads no
-    // catalogue entry at run time.
-    static constexpr const tStringTableEntry* kRows = kEnumTables[Position].rows;
-    static constexpr uint32_t kCount = kEnumTables[Position].count;
-};
-
-static_assert(sizeof(tEnumTableClass<0>) == sizeof(tStringTableBase), "a table class adds no data");
+#undef VEXA_CONSTRUCT_CALL
 
 }  // namespace
 
 tStringTableBase* createEnumValueTable(long attributeID) {
     if (attributeID < INT32_MIN || attributeID > INT32_MAX) return nullptr;
-    const std::size_t position = findEnumPosition(static_cast<int32_t>(attributeID));
-    if (position == kNoPosition) return nullptr;
-    // Every table class has the size of its base; the classes' allocation
-    // function is the host allocator's.
-    void* block = tCatalogueTable::operator new(sizeof(tCatalogueTable));
+    const tConstruct constructTable = tableClassOf(static_cast<int32_t>(attributeID));
+    if (constructTable == nullptr) return nullptr;
+    // Every table class has the size of the host base and the host
+    // allocator as its allocation function.
+    void* block = tEnumTableClass<0>::operator new(sizeof(tStringTableBase));
     if (block == nullptr) return nullptr;
-    // The attribute's class by its position: a dense switch, one case per
-    // table class, each constructing that class in the block.
-    tCatalogueTable* table = nullptr;
-    switch (position) {
-#define VEXA_ENUM(id, type, rowList) \
-    case kEnumTableIndex##id:        \
-        table = new (block) tEnumTableClass<kEnumTableIndex##id>(); \
-        break;
-#include "internal/enumValueTables.def"
-    }
-    // Every position has its case.
-    table->learnRows();
-    return table;
+    constructTable(block);
+    return static_cast<tStringTableBase*>(block);
 }
 
 }  // namespace nZYNVEXA100

@@ -91,15 +91,14 @@ static_assert(kPropertyByName.seed < catalogue::kSeedLimit, "the property name i
 // The rows of each property name, as its slot's first and count place them.
 inline constexpr std::array<uint16_t, kPropertyNameTotal> kPropertyMembers = tPropertyNames::members();
 
-// A value name row is read among the catalogue's pooled rows, where the
-// tables of equal contents share their rows.
-constexpr std::size_t pooledRowOf(std::size_t k) {
+// A value name row is read by its place among the catalogue's stored rows.
+constexpr std::size_t storedRowOf(std::size_t k) {
     const catalogue::tRowPlace place = catalogue::kRowPlaces[k];
     return static_cast<std::size_t>(kEnumTables[place.position].rows + place.row - catalogue::kRowPool.rows.data());
 }
 
 // Value name to its rows: 433 distinct names in 512 slots.
-using tValueNames = tTextIndexer<valueTexts, kDistinctValueNames, 8, 9, pooledRowOf>;
+using tValueNames = tTextIndexer<valueTexts, kDistinctValueNames, 8, 9, storedRowOf>;
 inline constexpr auto kValueByName = tValueNames::build();
 static_assert(kValueByName.seed < catalogue::kSeedLimit, "the value name index found a layout; raise its slot bits");
 
@@ -147,7 +146,7 @@ inline constexpr std::array<int32_t, catalogue::kTypedTableCount> kTypedAttribut
 static_assert(kPropertyNameTotal == 960 && kDistinctPropertyNames == 325, "960 property names, 325 distinct");
 static_assert(kEnumRowTotal == 890 && kDistinctValueNames == 433, "890 value name rows, 433 distinct names");
 static_assert(catalogue::kTypedTableCount == 94, "94 enum type names");
-static_assert(catalogue::kPooledRowCount < reverse::kEmptySlot, "pooled rows fit 16 bits");
+static_assert(catalogue::kStoredRowCount < reverse::kEmptySlot, "stored rows fit 16 bits");
 static_assert(sameText(propertyTexts()[0], "CZynVorda") && kPropertyByName.slotOf("CZynVorda").count == 538 &&
                   kPropertyByName.slotOf("CZynVorda").textRow == 0,
               "538 rows of the bare prefix, the first row among them");
@@ -218,7 +217,7 @@ int32_t GetVexaAttributesFromPropertyName(const char* name, int32_t* attributeID
 
 int32_t GetVexaEnumValuesFromName(const char* name, int32_t* attributeIDs, int32_t* values, int32_t capacity) {
     if (name == nullptr) return 0;
-    const tStringTableEntry* const rows = kCataloguePooledRows;
+    const tStringTableEntry* const rows = kCatalogueRows;
     const reverse::tTextSlot* slot = kValueByName.find(name, [rows](std::size_t row) { return rows[row].text; });
     if (slot == nullptr) return 0;
     const tEnumKey* keys = kEnumKeyByName.data() + slot->first;

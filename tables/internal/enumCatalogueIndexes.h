@@ -70,20 +70,54 @@ constexpr bool valuesNotNegative() {
     return true;
 }
 
-// Fields of a slot, from the top: position, value, pooled row.
-inline constexpr unsigned kSlotRowBits = bitsFor(kPooledRowCount - 1);
+constexpr uint32_t smallestValueFrom(uint32_t from) {
+    uint32_t smallest = ~0u;
+    for (const tEnumTable& table : kEnumTables)
+        for (uint32_t r = 0; r < table.count; ++r) {
+            const uint32_t value = static_cast<uint32_t>(table.rows[r].key);
+            if (value >= from && value < smallest) smallest = value;
+        }
+    return smallest;
+}
+
+// A slot keeps a row's value as a code: the values below kValueCodeSplit
+// (the low range, 0 to 1000) as they are, the others (the high range, from
+// 10037) moved down by kValueCodeShift to follow them, so that a code and
+// the row's own place (not a place shared with equal tables) fit one slot.
+inline constexpr uint32_t kValueCodeSplit = 1024;
+inline constexpr uint32_t kValueCodeShift = smallestValueFrom(kValueCodeSplit) - kValueCodeSplit;
+
+constexpr uint32_t valueCode(int32_t value) {
+    const uint32_t v = static_cast<uint32_t>(value);
+    return v < kValueCodeSplit ? v : v - kValueCodeShift;
+}
+
+// Fields of a slot, from the top: position, value code, row.
+inline constexpr unsigned kSlotRowBits = bitsFor(kStoredRowCount - 1);
 inline constexpr unsigned kSlotPositionBits = bitsFor(kEnumTableCount - 1);
 inline constexpr unsigned kSlotValueBits = 32 - kSlotRowBits - kSlotPositionBits;
-static_assert(valuesNotNegative() && bitsFor(static_cast<std::size_t>(largestValue())) <= kSlotValueBits,
-              "every value fits its field of a slot");
+static_assert(valuesNotNegative() && bitsFor(valueCode(largestValue())) <= kSlotValueBits,
+              "every value's code fits its field of a slot");
 
-constexpr uint32_t packSlot(std::size_t position, int32_t value, std::size_t pooledRow) {
-    return static_cast<uint32_t>(position) << (32 - kSlotPositionBits) |
-           static_cast<uint32_t>(value) << kSlotRowBits | static_cast<uint32_t>(pooledRow);
+constexpr uint32_t packSlot(std::size_t position, int32_t value, std::size_t row) {
+    return static_cast<uint32_t>(position) << (32 - kSlotPositionBits) | valueCode(value) << kSlotRowBits |
+           static_cast<uint32_t>(row);
 }
 constexpr std::size_t slotPosition(uint32_t slot) { return slot >> (32 - kSlotPositionBits); }
-constexpr uint32_t slotValue(uint32_t slot) { return (slot >> kSlotRowBits) & ((1u << kSlotValueBits) - 1); }
+// The value of the slot's row, from its code.
+constexpr uint32_t slotValue(uint32_t slot) {
+    const uint32_t code = (slot >> kSlotRowBits) & ((1u << kSlotValueBits) - 1);
+    return code + (code >= kValueCodeSplit ? kValueCodeShift : 0u);
+}
 constexpr std::size_t slotRow(uint32_t slot) { return slot & ((1u << kSlotRowBits) - 1); }
+
+constexpr bool codesRoundTrip() {
+    for (const tEnumTable& table : kEnumTables)
+        for (uint32_t r = 0; r < table.count; ++r)
+            if (slotValue(packSlot(0, table.rows[r].key, 0)) != static_cast<uint32_t>(table.rows[r].key)) return false;
+    return true;
+}
+static_assert(codesRoundTrip(), "a slot gives back every row's value");
 
 // 890 rows in 1024 slots (fill 0.87), 4 KiB of slots; 256 buckets, 3 to 4
 // rows each. Twice the slots would make the build faster, not the lookup.

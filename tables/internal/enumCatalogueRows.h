@@ -104,8 +104,7 @@ enum tEnumTableIndex : std::size_t {
 
 inline constexpr std::size_t kEnumTableCount = kEnumTableIndexEnd;
 
-// The rows of each table as written, before tables of equal contents are
-// made to share their storage. Read only while compiling.
+// The rows of each table as written. Read only while compiling.
 struct tWrittenRows {
     const tStringTableEntry* rows;
     uint32_t count;
@@ -130,42 +129,41 @@ constexpr std::size_t firstEqualTable(std::size_t index) {
     return index;
 }
 
-constexpr std::size_t pooledRowCount() {
+constexpr std::size_t storedRowCount() {
     std::size_t n = 0;
-    for (std::size_t i = 0; i < kEnumTableCount; ++i)
-        if (firstEqualTable(i) == i) n += kWrittenRows[i].count;
+    for (const tWrittenRows& table : kWrittenRows) n += table.count;
     return n;
 }
 
-inline constexpr std::size_t kPooledRowCount = pooledRowCount();
+inline constexpr std::size_t kStoredRowCount = storedRowCount();
 
-// All rows, each distinct table once; equal tables share one run. The
-// layout, with each table's first place in the pool, is read only while
-// compiling; the library stores the rows alone (kRowPool).
+// Every table's rows, in catalogue order: each attribute has a row array of
+// its own, and no two attributes share one. The rows of tables with equal
+// contents point at the same texts (the first such table's), so that each
+// text is stored once whatever the compiler merges. The layout, with each
+// table's first place, is read only while compiling; the library stores
+// the rows alone (kRowPool).
 struct tRowLayout {
-    std::array<tStringTableEntry, kPooledRowCount> rows;
+    std::array<tStringTableEntry, kStoredRowCount> rows;
     std::array<uint32_t, kEnumTableCount> offset;
 };
 
-constexpr tRowLayout poolRows() {
-    tRowLayout pool{};
+constexpr tRowLayout layRows() {
+    tRowLayout layout{};
     std::size_t next = 0;
     for (std::size_t i = 0; i < kEnumTableCount; ++i) {
-        std::size_t first = firstEqualTable(i);
-        if (first != i) {
-            pool.offset[i] = pool.offset[first];
-            continue;
-        }
-        pool.offset[i] = static_cast<uint32_t>(next);
-        for (uint32_t r = 0; r < kWrittenRows[i].count; ++r) pool.rows[next++] = kWrittenRows[i].rows[r];
+        const tWrittenRows& texts = kWrittenRows[firstEqualTable(i)];
+        layout.offset[i] = static_cast<uint32_t>(next);
+        for (uint32_t r = 0; r < kWrittenRows[i].count; ++r)
+            layout.rows[next++] = {kWrittenRows[i].rows[r].key, texts.rows[r].text};
     }
-    return pool;
+    return layout;
 }
 
-inline constexpr tRowLayout kRowLayout = poolRows();
+inline constexpr tRowLayout kRowLayout = layRows();
 
 struct tRowPool {
-    std::array<tStringTableEntry, kPooledRowCount> rows;
+    std::array<tStringTableEntry, kStoredRowCount> rows;
 };
 
 inline constexpr tRowPool kRowPool = {kRowLayout.rows};
@@ -224,7 +222,7 @@ struct tTableRecord {
 };
 
 static_assert(sizeof(tTableRecord) == 8, "a record is two words");
-static_assert(kTypeNameBytes < kNoTypeName && kPooledRowCount <= 0xFFFF, "places fit 16 bits");
+static_assert(kTypeNameBytes < kNoTypeName && kStoredRowCount <= 0xFFFF, "places fit 16 bits");
 
 constexpr std::array<tTableRecord, kEnumTableCount> tableRecords() {
     std::array<tTableRecord, kEnumTableCount> records{};

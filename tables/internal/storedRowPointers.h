@@ -8,8 +8,8 @@
 
 namespace nZYNVEXA100 {
 
-// The catalogue's pooled rows, where tables of equal contents share theirs.
-extern const nZYNQUELM100::tStringTableEntry* const kCataloguePooledRows;
+// The catalogue's stored rows, every table's own in catalogue order.
+extern const nZYNQUELM100::tStringTableEntry* const kCatalogueRows;
 // The rows of table 2, as tPropertyNameRows::rows() gives them.
 extern const nZYNQUELM100::tStringTableEntry* const kPropertyNameRowData;
 

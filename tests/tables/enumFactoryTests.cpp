@@ -2,6 +2,7 @@
 // objects expose the catalogue's own rows, cost exactly one host block each,
 // and nothing is allocated for an attribute without a table.
 #include "internal/enumCatalogueRows.h"
+#include "internal/enumTableClasses.h"
 #include <zynvexau/enumLookup.h>
 #include "internal/enumValueTableFactory.h"
 #include "internal/releaseStringTable.h"
@@ -10,11 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <set>
 #include <string>
 #include <cstring>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -50,6 +54,7 @@ const void* dispatchOf(const tStringTableBase* table) {
 
 TEST_F(EnumFactory, EveryCatalogueAttributeGetsItsOwnRows) {
     std::set<const void*> classes;
+    std::vector<std::pair<const tStringTableEntry*, uint32_t>> arrays;
     for (const tEnumTable& entry : kEnumTables) {
         tStringTableBase* table = createEnumValueTable(entry.attributeID);
         ASSERT_NE(nullptr, table) << entry.attributeID;
@@ -59,6 +64,7 @@ TEST_F(EnumFactory, EveryCatalogueAttributeGetsItsOwnRows) {
         const tStringTableEntry* rows = table->getTable(&count);
         EXPECT_EQ(entry.rows, rows) << "the accessor hands out the catalogue's rows, uncopied: " << entry.attributeID;
         ASSERT_EQ(entry.count, count) << entry.attributeID;
+        arrays.emplace_back(rows, count);
         ASSERT_EQ(static_cast<int32_t>(count), GetVexaEnumValueCount(entry.attributeID));
         for (uint32_t i = 0; i < count; ++i) {
             EXPECT_EQ(entry.rows[i].key, rows[i].key) << entry.attributeID << " row " << i;
@@ -76,6 +82,51 @@ TEST_F(EnumFactory, EveryCatalogueAttributeGetsItsOwnRows) {
         EXPECT_EQ(nullptr, table);
     }
     EXPECT_EQ(305u, classes.size()) << "each attribute has a table class of its own";
+    // Each attribute's row array is its own: no two accessors give one
+    // address, and no array runs into the next, even for equal contents.
+    std::sort(arrays.begin(), arrays.end());
+    std::set<const tStringTableEntry*> addresses;
+    for (const auto& array : arrays) addresses.insert(array.first);
+    EXPECT_EQ(305u, addresses.size());
+    for (std::size_t i = 1; i < arrays.size(); ++i)
+        EXPECT_LE(arrays[i - 1].first + arrays[i - 1].second, arrays[i].first) << "row arrays overlap at " << i;
+}
+
+// The class of each position derives from the host base and adds nothing.
+template <std::size_t... Positions>
+constexpr bool everyClassIsATableClass(std::index_sequence<Positions...>) {
+    using nZYNVEXA100::catalogue::tEnumTableClass;
+    return ((std::is_base_of<tStringTableBase, tEnumTableClass<Positions>>::value &&
+             std::is_convertible<tEnumTableClass<Positions>*, tStringTableBase*>::value &&
+             sizeof(tEnumTableClass<Positions>) == sizeof(tStringTableBase) &&
+             std::is_final<tEnumTableClass<Positions>>::value) && ...);
+}
+static_assert(everyClassIsATableClass(std::make_index_sequence<nZYNVEXA100::catalogue::kEnumTableCount>()),
+              "every catalogue table class is a public, final tStringTableBase with no data of its own");
+
+// A table class made without the factory, here on the stack, is ready when
+// its constructor returns: the constructor has learnt the rows.
+template <std::size_t Position>
+void expectReadyAfterConstruction(int32_t attributeID, uint32_t rowCount) {
+    SCOPED_TRACE(attributeID);
+    const tAllocatorCounts before;
+    nZYNVEXA100::catalogue::tEnumTableClass<Position> table;
+    EXPECT_EQ(before.attempts, plixTesting::allocationAttemptCount()) << "construction allocates nothing";
+    const tEnumTable& entry = kEnumTables[Position];
+    ASSERT_EQ(attributeID, entry.attributeID);
+    EXPECT_EQ(entry.rows, table.getRows());
+    EXPECT_EQ(rowCount, table.getRowCount());
+    for (uint32_t i = 0; i < entry.count; ++i) EXPECT_TRUE(table.getString(entry.rows[i].key) == entry.rows[i].text);
+    EXPECT_TRUE(table.getString(12483).isEmpty());
+}
+
+TEST_F(EnumFactory, ATableClassConstructedDirectlyAnswersAtOnce) {
+    using namespace nZYNVEXA100::catalogue;
+    expectReadyAfterConstruction<kEnumTableIndex80>(80, 2);
+    expectReadyAfterConstruction<kEnumTableIndex1685>(1685, 10);
+    expectReadyAfterConstruction<kEnumTableIndex8590>(8590, 3);
+    nZYNVEXA100::catalogue::tEnumTableClass<kEnumTableIndex80> lowest;
+    EXPECT_TRUE(lowest.getString(10279) == "RightJustified");
 }
 
 TEST_F(EnumFactory, GetStringAnswersEveryRowThroughTheObject) {
