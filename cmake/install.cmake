@@ -46,7 +46,7 @@ install(TARGETS ${ZYNVEXAU_INSTALLED_TARGETS}
 if(TARGET vexa)
   # The tool's reference and its bash completion, where man and
   # bash-completion look for them under a prefix.
-  install(FILES ${PROJECT_SOURCE_DIR}/tools/vexa/vexa.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT runtime)
+  install(FILES ${PROJECT_BINARY_DIR}/tools/vexa.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT runtime)
   install(FILES ${PROJECT_SOURCE_DIR}/tools/vexa/vexa.bash-completion
     DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME vexa COMPONENT runtime)
 endif()
