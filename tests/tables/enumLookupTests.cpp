@@ -219,11 +219,16 @@ TEST(GetVexaAttributeIDFromEnumType, EveryTypeNameMapsBackAndNoVariantDoes) {
             EXPECT_EQ(0, GetVexaAttributeIDFromEnumType(longer.c_str())) << longer;
         }
         EXPECT_EQ(0, GetVexaAttributeIDFromEnumType((name + " ").c_str())) << name;
-        std::string flipped = name;
-        char& last = flipped.back();
-        last = std::isupper(static_cast<unsigned char>(last)) ? static_cast<char>(std::tolower(last))
-                                                              : static_cast<char>(std::toupper(last));
-        EXPECT_EQ(0, GetVexaAttributeIDFromEnumType(flipped.c_str())) << flipped;
+        // Each byte changed in turn, the "Vorda" every name shares among
+        // them (the hash leaves it out): the lookup compares every byte.
+        for (std::size_t at = 0; at < name.size(); ++at) {
+            std::string changed = name;
+            const unsigned char c = static_cast<unsigned char>(changed[at]);
+            changed[at] = std::isalpha(c) ? static_cast<char>(c ^ 0x20) : static_cast<char>(c + 1);
+            if (names.count(changed) == 0) {
+                EXPECT_EQ(0, GetVexaAttributeIDFromEnumType(changed.c_str())) << changed;
+            }
+        }
     }
 }
 

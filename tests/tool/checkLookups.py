@@ -7,6 +7,7 @@ against the text form of the same command.
     checkLookups.py --vexa PATH [--emulator PROGRAM]"""
 
 import json
+import re
 import sys
 
 import vexaTool
@@ -207,13 +208,24 @@ MISSES = [
     (["value", "Nope", "AIVoltageUnitsVolts"], "vexa value: no enumerated value named 'Nope'; did you mean 'None'?"),
     (["search", "-50351"], "vexa search: no text holds '-50351'; it is a status code: try vexa status -50351"),
     (["enum", "4244", "1", "2"], "vexa enum: no answer for 2 of 2 keys: 1, 2"),
+    # Names equally near: each, in stored order, three at most.
+    (["value", "AxVoltageUnitsVolts"], "vexa value: no enumerated value named 'AxVoltageUnitsVolts';"
+     " did you mean 'AIVoltageUnitsVolts' or 'AOVoltageUnitsVolts'?"),
+    (["value", "Counx"], "vexa value: no enumerated value named 'Counx'; did you mean 'Down', 'One' or 'None'?"),
+    # One line of standard input as long as 20,000 bytes, and 400 keys
+    # without answer: the line stays short.
+    (["value", "-"], "vexa value: no enumerated value named '%s'... (20000 bytes)" % ("Q" * 40), "Q" * 20000 + "\n"),
+    (["property", "-"], re.compile(r"vexa property: no answer for 400 of 400 keys: -1, -2, -3(, -\d+)*, \.\.\."),
+     "".join("-%d\n" % key for key in range(1, 401))),
 ]
 
 
 def check_misses(prefix):
-    for words, line in MISSES:
-        status, _, err = vexaTool.run(prefix, words)
-        check(status == 1 and err.decode("latin-1") == line + "\n",
+    for words, line, *given in MISSES:
+        status, _, err = vexaTool.run(prefix, words, input=given[0] if given else None)
+        text = err.decode("latin-1")
+        expected = line.fullmatch(text[:-1]) if isinstance(line, re.Pattern) else text[:-1] == line
+        check(status == 1 and text.endswith("\n") and text.count("\n") == 1 and expected and len(text) <= 200,
               "vexa %s: stderr %r, expected %r" % (vexaTool.show(words), err[:300], line))
 
 

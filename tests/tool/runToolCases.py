@@ -130,6 +130,9 @@ CASES = [
     # Hexadecimal numbers, as strictly as decimals.
     (["enum", "0x1094", "0x286C"], 0, "AIVoltageUnitsVolts\n"),
     (["enum", "0X1094", "0x286c"], 0, "AIVoltageUnitsVolts\n"),
+    (["property", "0x187f"], 0, "CZynVordaChannel.Type\n"),
+    (["report", "--status", "-0xabcdef"], 0, "Status Code: -11259375\n"),
+    (["report", "--status", "0xFEDCBA"], 0, "Status Code: 16702650\n"),
     (["property", "0x00001094"], 0, "CZynVordaAIChannel.VoltageUnits\n"),
     (["label", "0x0"], 0, "Channel Name\n"),
     (["fragment", "-0x1"], 1, ""),
