@@ -38,6 +38,14 @@ SEARCHES = [
     ("units", "type"),
     ("(in samples", "property"),
     ("zqxjv", ""),             # nothing
+    ("\\t", ""),               # a tab, written as the tool reads it
+    ("\\n", "fragment"),
+    ("\\\\", ""),              # a backslash: no text holds one
+    ("ab\\", ""),              # a backslash that begins no escape: refused
+    ("502", "status"),         # a status code by its code,
+    ("OUTOFMEMORY", "status"), # its name
+    ("version check", "status"),  # or its meaning
+    ("memory", ""),            # and only when the kind is chosen
     ("\u212a", ""),            # the Kelvin sign: no ASCII letter, refused by the tool
 ]
 
@@ -48,7 +56,12 @@ DEEP_LINKS = [
     ("label-113", "4", 113),
     ("fragment-5", "5", 5),
     ("type-VordaAIVoltageUnits", "type", 4244),
+    ("status--50252", "status", -50252),
 ]
+
+
+# What the count says for a word the tool refuses.
+REFUSED = "Printable ASCII only, a backslash only as \\t, \\n, \\r or \\\\"
 
 
 class BrowserMissing(Exception):
@@ -68,7 +81,7 @@ def page_id(name):
 
 def keys_of(row):
     """The keys of a row of vexa's JSON, in the order of its text form."""
-    return [row[field] for field in ("key", "attribute", "value") if field in row]
+    return [row[field] for field in ("key", "attribute", "value", "code") if field in row]
 
 
 def target_of(kind, keys, text):
@@ -118,8 +131,10 @@ HITS_SCRIPT = """
 return Array.from(document.querySelectorAll('#hits li')).map(function (item) {
   var link = item.querySelector('a');
   var id = decodeURIComponent(link.getAttribute('href').slice(1));
+  var name = item.querySelector('.name');
   return [item.querySelector('.kind').textContent, item.querySelector('.keys').textContent,
-          item.querySelector('.text').textContent, id, document.getElementById(id) !== null];
+          name && name.textContent, item.querySelector('.text').textContent, id,
+          document.getElementById(id) !== null];
 });"""
 
 CONTENT_SCRIPT = """
@@ -140,7 +155,7 @@ return {
   groups: Array.from(document.querySelectorAll('#attributes section')).map(function (section) {
     return ['#' + section.id, section.querySelector('h3').textContent, section.querySelectorAll('tbody tr').length];
   }),
-  labels: rows('label-'), fragments: rows('fragment-'), types: rows('type-'),
+  labels: rows('label-'), fragments: rows('fragment-'), types: rows('type-'), statuses: rows('status-'),
   headings: Array.from(document.querySelectorAll('h1, h2, h3, h4, h5, h6')).map(function (h) {
     return Number(h.tagName[1]);
   }),
@@ -171,7 +186,7 @@ def luminance(colour):
     return 0.2126 * r + 0.7152 * g + 0.0722 * b
 
 
-def check_content(checks, content, dump, types):
+def check_content(checks, content, dump, types, statuses):
     enums = {entry["attribute"]: entry for entry in dump["enums"]}
     expected = []
     for key, property_name in dump["tables"]["2"]:
@@ -200,6 +215,9 @@ def check_content(checks, content, dump, types):
                      "every %s in stored order, tabs and line feeds shown: %s" % (prefix, content[name][:3]))
     checks.check(content["types"] == [["type-" + page_id(name), name, str(key)] for key, name in types],
                  "every enum type name with its attribute: %s" % content["types"][:3])
+    checks.check(content["statuses"] == [["status-%d" % s["code"], str(s["code"]), s["name"], shown(s["text"])]
+                                         for s in statuses],
+                 "every status code with its name and meaning: %s" % content["statuses"][:2])
     levels = content["headings"]
     checks.check(levels[:1] == [1] and levels.count(1) == 1
                  and all(b <= a + 1 for a, b in zip(levels, levels[1:])),
@@ -220,7 +238,7 @@ def check_searches(checks, browser, url, prefix):
         word.send_keys(typed)
         status, out, _ = run(prefix, ["search", "--json"] + (["--kind", only] if only else []) + [typed])
         answered = json.loads(out) if status == 0 else []
-        expected = [[hit["kind"], " ".join(str(k) for k in keys_of(hit)), shown(hit["text"]),
+        expected = [[hit["kind"], " ".join(str(k) for k in keys_of(hit)), hit.get("name"), shown(hit["text"]),
                      target_of(hit["kind"], keys_of(hit), hit["text"]), True] for hit in answered]
         hits = browser.execute_script(HITS_SCRIPT)
         what = "search %r%s" % (typed, " in %s" % only if only else "")
@@ -230,7 +248,7 @@ def check_searches(checks, browser, url, prefix):
                                             (len(hits), len(expected)))))
         count = browser.find_element("id", "count").text
         checks.check(count == ("%d hit%s" % (len(expected), "" if len(expected) == 1 else "s") if expected
-                               else "No %s holds it" % (only or "text")),
+                               else REFUSED if status == 2 else "No %s holds it" % (only or "text")),
                      "%s: the count says %r" % (what, count))
         checks.check(browser.find_element("id", "results").is_displayed() and
                      all(i.is_displayed() for i in browser.find_elements("css selector", "#hits li")[:3]),
@@ -244,7 +262,7 @@ def check_searches(checks, browser, url, prefix):
                            "word.dispatchEvent(new Event('input'));", "\t")
     status, _, _ = run(prefix, ["search", "\t"])
     hits = browser.execute_script(HITS_SCRIPT)
-    checks.check(status == 2 and hits == [] and browser.find_element("id", "count").text == "No text holds it",
+    checks.check(status == 2 and hits == [] and browser.find_element("id", "count").text == REFUSED,
                  "a pasted tab finds nothing, as the tool refuses it (exit %d): %d hits" % (status, len(hits)))
 
     # A linked search opens with its word, kind and hits.
@@ -254,8 +272,8 @@ def check_searches(checks, browser, url, prefix):
     hits = browser.execute_script(HITS_SCRIPT)
     checks.check(browser.find_element("id", "word").get_attribute("value") == word_linked
                  and Select(browser.find_element("id", "kind")).first_selected_option.get_attribute("value")
-                 == kind_linked and status == 0 and [h[:3] for h in hits] == [
-                     [h["kind"], " ".join(map(str, keys_of(h))), shown(h["text"])] for h in json.loads(out)],
+                 == kind_linked and status == 0 and [h[:4] for h in hits] == [
+                     [h["kind"], " ".join(map(str, keys_of(h))), None, shown(h["text"])] for h in json.loads(out)],
                  "a linked search opens with its word, kind and hits (%d hits)" % len(hits))
 
 
@@ -348,9 +366,12 @@ def main():
         dump = json.loads(out)
         status_types, out_types, _ = run(prefix, ["list", "--json", "types"])
         types = [(row["attribute"], row["text"]) for row in json.loads(out_types)]
+        _, out_statuses, _ = run(prefix, ["list", "--json", "statuses"])
+        statuses = json.loads(out_statuses)
         texts = {"2": dict(dump["tables"]["2"]), "4": dict(dump["tables"]["4"]), "5": dict(dump["tables"]["5"]),
                  "type": {key: name for key, name in types},
-                 "enum": {(e["attribute"], v): n for e in dump["enums"] for v, n in e["rows"]}}
+                 "enum": {(e["attribute"], v): n for e in dump["enums"] for v, n in e["rows"]},
+                 "status": {s["code"]: s["text"] for s in statuses}}
 
         try:
             browser = start_browser(os.path.join(work, "profile"))
@@ -360,7 +381,7 @@ def main():
         url = "file://" + urllib.parse.quote(page)
         browser.get(url)
         content = browser.execute_script(CONTENT_SCRIPT)
-        check_content(checks, content, dump, types)
+        check_content(checks, content, dump, types, statuses)
         check_searches(checks, browser, url, prefix)
         check_links(checks, browser, url, texts)
         check_keyboard(checks, browser, url)

@@ -1,5 +1,6 @@
 #include "htmlReference.h"
 #include "dispatch.h"
+#include "statusCodes.h"
 #include "referenceAssets.h"  // kReferenceStyle, kReferenceScript: made by the build from the files beside
 
 #include <zynvexau/enumLookup.h>
@@ -138,7 +139,8 @@ std::string scriptJson(const char* text) {
 }
 
 // The texts in `vexa search` order, for the page's own search:
-// {"fragment": [[key, text]...], ..., "value": [[attribute, value, name]...]}
+// {"fragment": [[key, text]...], ..., "value": [[attribute, value, name]...],
+//  "status": [[code, name, meaning]...]}
 std::string searchData(const tListing& listing) {
     std::string json = "{";
     const std::pair<const char*, const std::vector<tListedRow>*> kinds[] = {{"fragment", &listing.fragments},
@@ -164,6 +166,13 @@ std::string searchData(const tListing& listing) {
                     scriptJson(value.name) + "]";
             first = false;
         }
+    }
+    json += "],\n\"status\":[";
+    first = true;
+    for (const tStatusCode& code : kStatusCodes) {
+        json += (first ? "[" : ",[") + std::to_string(code.code) + "," + scriptJson(code.name) + "," +
+                scriptJson(code.text) + "]";
+        first = false;
     }
     return json + "]}";
 }
@@ -202,8 +211,6 @@ std::string keyedTable(const char* prefix, const char* textHeading, const std::v
     }
     return html + "</tbody>\n</table>\n";
 }
-
-const char* const kKinds[] = {"fragment", "label", "property", "type", "value"};
 
 }  // namespace
 
@@ -277,11 +284,13 @@ std::string referencePage(std::string& error) {
         "<label for=\"word\">Search</label> <input id=\"word\" type=\"search\" autocomplete=\"off\" "
         "spellcheck=\"false\" aria-describedby=\"search-help\">\n"
         "<label for=\"kind\">in</label> <select id=\"kind\"><option value=\"\">every kind</option>";
-    for (const char* kind : kKinds) html += std::string("<option value=\"") + kind + "\">" + kind + "</option>";
+    // The kinds of `vexa search --kind`; the status codes only when chosen.
+    for (const tTextKind& kind : kSearchKinds)
+        html += std::string("<option value=\"") + kind.singular + "\">" + kind.singular + "</option>";
     html +=
         "</select>\n<output id=\"count\" for=\"word kind\" aria-live=\"polite\"></output>\n"
-        "<p id=\"search-help\">Every text that holds the word, ASCII case ignored. Press / to search, Escape to "
-        "clear.</p>\n</form>\n</header>\n<main>\n"
+        "<p id=\"search-help\">Every text that holds the word, ASCII case ignored; \\t is a tab, \\n a line feed. "
+        "Press / to search, Escape to clear.</p>\n</form>\n</header>\n<main>\n"
         "<section id=\"results\" aria-labelledby=\"results-heading\" hidden>\n"
         "<h2 id=\"results-heading\">Search results</h2>\n<ol id=\"hits\"></ol>\n</section>\n";
 
@@ -294,7 +303,8 @@ std::string referencePage(std::string& error) {
         html += "<li><a href=\"#class-none\">Without a property name</a> (" + std::to_string(unnamed.size()) + ")</li>\n";
     html += "</ol></li>\n<li><a href=\"#labels\">Error property labels</a></li>\n"
             "<li><a href=\"#fragments\">Report fragments</a></li>\n"
-            "<li><a href=\"#types\">Enum type names</a></li>\n</ol>\n</nav>\n";
+            "<li><a href=\"#types\">Enum type names</a></li>\n"
+            "<li><a href=\"#statuses\">Status codes</a></li>\n</ol>\n</nav>\n";
 
     html += "<section id=\"attributes\" aria-labelledby=\"attributes-heading\">\n"
             "<h2 id=\"attributes-heading\">Attributes by class</h2>\n";
@@ -323,6 +333,19 @@ std::string referencePage(std::string& error) {
         const std::string id = std::to_string(type.key);
         html += "<tr id=\"type-" + pageId(type.text) + "\"><td>" + htmlEscaped(type.text) +
                 "</td><td><a href=\"#attribute-" + id + "\">" + id + "</a></td></tr>\n";
+    }
+    html += "</tbody>\n</table>\n</section>\n";
+
+    // Not texts of the string pack, but what a report's status code means.
+    html += "<section id=\"statuses\" aria-labelledby=\"statuses-heading\">\n"
+            "<h2 id=\"statuses-heading\">Status codes</h2>\n<p>The status codes this library and its host "
+            "libraries set; searched when the kind status is chosen, by code, name or meaning.</p>\n"
+            "<table>\n<thead><tr><th scope=\"col\">Code</th><th scope=\"col\">Name</th><th scope=\"col\">Meaning"
+            "</th></tr></thead>\n<tbody>\n";
+    for (const tStatusCode& code : kStatusCodes) {
+        const std::string number = std::to_string(code.code);
+        html += "<tr id=\"status-" + number + "\"><td>" + number + "</td><td><code>" + htmlEscaped(code.name) +
+                "</code></td><td>" + shownText(code.text) + "</td></tr>\n";
     }
     html += "</tbody>\n</table>\n</section>\n</main>\n";
 

@@ -3,12 +3,13 @@
 // The search answers as `vexa search` does: every text that holds the word,
 // ASCII letters compared without case, kinds in the order fragment, label,
 // property, type, value and each kind in the order of the texts' listing
-// (the data block holds them so). The word and the kind stay in the URL as
+// (the data block holds them so); the status codes, by code, name or
+// meaning, only when their kind is chosen. The word and the kind stay in the URL as
 // #search=WORD&kind=KIND; any other fragment names an element, which is
 // scrolled to and marked.
 (function () {
   "use strict";
-  var kinds = ["fragment", "label", "property", "type", "value"];
+  var kinds = ["fragment", "label", "property", "type", "value", "status"];
   var texts = JSON.parse(document.getElementById("texts").textContent);
   var form = document.getElementById("search");
   var word = document.getElementById("word");
@@ -25,7 +26,10 @@
   }
   var folded = {};
   kinds.forEach(function (k) {
-    folded[k] = texts[k].map(function (row) { return lowered(row[row.length - 1]); });
+    folded[k] = texts[k].map(function (row) {
+      // A status is found by its code and name too; no word spans two of them.
+      return k === "status" ? [String(row[0]), lowered(row[1]), lowered(row[2])] : [lowered(row[row.length - 1])];
+    });
   });
 
   // The page's id of a name, as the page was written: letters, digits, '-'
@@ -41,7 +45,7 @@
       case "property": return "attribute-" + row[0];
       case "type": return "type-" + pageId(row[1]);
       case "value": return "value-" + row[0] + "-" + row[1];
-      default: return k + "-" + row[0];
+      default: return k + "-" + row[0];  // fragment, label, status
     }
   }
 
@@ -61,15 +65,32 @@
     }) + "</span>";
   }
 
+  // The word as the tool reads it: printable ASCII, with \t, \n, \r and \\
+  // for a tab, a line feed, a carriage return and a backslash; null for a
+  // word the tool refuses.
+  var refused = "Printable ASCII only, a backslash only as \\t, \\n, \\r or \\\\";
+  var unescapes = { t: "\t", n: "\n", r: "\r", "\\": "\\" };
+  function searchable(typed) {
+    if (!/^[\x20-\x7e]+$/.test(typed)) return null;
+    var word = "";
+    for (var i = 0; i < typed.length; ++i) {
+      if (typed[i] !== "\\") { word += typed[i]; continue; }
+      var meant = unescapes[typed[++i]];
+      if (meant === undefined) return null;
+      word += meant;
+    }
+    return word;
+  }
+
   // The hits of `needle` in `only` (or every kind), in the tool's order.
   function search(needle, only) {
     var found = [];
     var key = lowered(needle);
     kinds.forEach(function (k) {
-      if (only && only !== k) return;
+      if (only ? only !== k : k === "status") return;
       var rows = texts[k];
       for (var i = 0; i < rows.length; ++i)
-        if (folded[k][i].indexOf(key) !== -1) found.push([k, rows[i]]);
+        if (folded[k][i].some(function (field) { return field.indexOf(key) !== -1; })) found.push([k, rows[i]]);
     });
     return found;
   }
@@ -101,16 +122,17 @@
       return;
     }
     var where = kind.value ? kind.value : "text";
-    var found = /^[\x20-\x7e]+$/.test(needle) ? search(needle, kind.value) : [];
-    // One string for the whole list: far quicker than a node at a time
-    // when nearly every text is a hit.
+    var key = searchable(needle);
+    var found = key === null ? [] : search(key, kind.value);
     hits.innerHTML = found.map(function (hit) {
       var row = hit[1];
+      var keys = hit[0] === "status" ? row[0] + '</span> <code class="name">' + escaped(row[1]) + "</code>"
+                                     : row.slice(0, -1).join(" ") + "</span>";
       return '<li><a href="#' + escaped(target(hit[0], row)) + '"><span class="kind">' + hit[0] +
-             '</span> <span class="keys">' + row.slice(0, -1).join(" ") + "</span> " + shown(row[row.length - 1]) +
-             "</a></li>";
+             '</span> <span class="keys">' + keys + " " + shown(row[row.length - 1]) + "</a></li>";
     }).join("");
-    count.textContent = found.length === 0 ? "No " + where + " holds it"
+    count.textContent = key === null ? refused
+                      : found.length === 0 ? "No " + where + " holds it"
                       : found.length + (found.length === 1 ? " hit" : " hits");
     results.hidden = false;
     keepInUrl();
