@@ -97,6 +97,18 @@ const tStringTableEntry* const nZYNVEXA100::kCatalogueRows = kRowPool.rows.data(
 
 namespace nZYNVEXA100 {
 
+namespace catalogue {
+
+#if defined(_WIN32) && defined(__i386__)
+__attribute__((thiscall))
+#endif
+const tStringTableEntry* enumTableRows(uint32_t position, uint32_t* count) {
+    *count = kTableRecords[position].count;
+    return rowsAt(position);
+}
+
+}  // namespace catalogue
+
 namespace {
 
 // Constructs the table class of `Position` in `block`: the class's own

@@ -7,28 +7,46 @@
 #define ZYNVEXAU_ENUMTABLECLASSES_H
 
 #include "internal/enumCatalogueRows.h"
-#include <zynvexau/tStringTable.h>
+#include <zynvexau/libraryMemory.h>
+#include <zynquelmu/tStringTableBase.h>
 
 #include <cstddef>
 #include <cstdint>
 
+// On 32-bit Windows the position comes in the register that holds `this`
+// in a member call, and the count where the accessor has it, so that each
+// class's accessor is one load of its position and a jump here.
+#if defined(_WIN32) && defined(__i386__)
+#define VEXA_ENUM_ROWS_CALL __attribute__((thiscall, noinline))
+#else
+#define VEXA_ENUM_ROWS_CALL __attribute__((noinline))
+#endif
+
 namespace nZYNVEXA100 {
 namespace catalogue {
 
-// The rows of the table at `Position`, as constants, so that its accessor
-// holds them itself and reads no catalogue entry at run time.
-template <std::size_t Position>
-struct tEnumRows {
-    static constexpr const tStringTableEntry* rows() { return kEnumTables[Position].rows; }
-    static constexpr uint32_t count = kEnumTables[Position].count;
-};
+// The rows of the table at `position`; writes their count. The routine
+// that every catalogue class's accessor ends in: one copy of the reading,
+// instead of one in each of the 305 classes.
+VEXA_ENUM_ROWS_CALL const tStringTableEntry* enumTableRows(uint32_t position, uint32_t* count);
 
 template <std::size_t Position>
-using tEnumTableClass = tStringTable<tEnumRows<Position>>;
+class tEnumTableClass final : public nZYNQUELM100::tStringTableBase {
+public:
+    tEnumTableClass() { initializeStringTable(); }
+
+    const tStringTableEntry* getTable(uint32_t* count) const override {
+        return enumTableRows(static_cast<uint32_t>(Position), count);
+    }
+
+    ZYNVEXAU_HOST_ALLOCATED
+};
 
 static_assert(sizeof(tEnumTableClass<0>) == sizeof(nZYNQUELM100::tStringTableBase), "a table class adds no data");
 
 }  // namespace catalogue
 }  // namespace nZYNVEXA100
+
+#undef VEXA_ENUM_ROWS_CALL
 
 #endif
