@@ -180,7 +180,7 @@ int runValue(tContext& context) {
         const std::string nearest = nearestSuggestion(name, {tRowKind::kValue});
         return line + nearest + searchSuggestion(name, {tRowKind::kValue}, !nearest.empty());
     });
-    tAnswer answer(command);
+    tAnswer answer(command, context.out);
     std::vector<int32_t> attributes, values;
     for (size_t k = 0; k < command.names.size(); ++k) {
         const std::string& name = command.names[k];
@@ -196,10 +196,9 @@ int runValue(tContext& context) {
         values.resize(static_cast<size_t>(count));
         GetVexaEnumValuesFromName(name.c_str(), attributes.data(), values.data(), count);
         for (int32_t i = 0; i < count; ++i)
-            answer.add(valueRow(attributes[i], values[i], name.c_str()),
-                       std::to_string(attributes[i]) + "\t" + std::to_string(values[i]) + "\t" + name, k);
+            answer.add(valueRow(attributes[i], values[i], name.c_str()), k, [&] { return std::to_string(attributes[i]) + "\t" + std::to_string(values[i]) + "\t" + name; });
     }
-    answer.finish(context.out);
+    answer.finish();
     return misses.finish(context.err, command.names.size());
 }
 
@@ -214,7 +213,7 @@ int runAttribute(tContext& context) {
         const std::string nearest = nearestSuggestion(name, {tRowKind::kType, tRowKind::kProperty});
         return line + nearest + searchSuggestion(name, {tRowKind::kProperty, tRowKind::kType}, !nearest.empty());
     });
-    tAnswer answer(command);
+    tAnswer answer(command, context.out);
     std::vector<int32_t> found;
     for (size_t k = 0; k < command.names.size(); ++k) {
         const std::string& name = command.names[k];
@@ -224,7 +223,7 @@ int runAttribute(tContext& context) {
         if (const int32_t id = GetVexaAttributeIDFromEnumType(name.c_str())) {
             row.kind = tRowKind::kType;
             row.key = id;
-            answer.add(row, std::to_string(id), k);
+            answer.add(row, k, [&] { return std::to_string(id); });
             any = true;
         }
         const int32_t count = GetVexaAttributesFromPropertyName(name.c_str(), nullptr, 0);
@@ -234,7 +233,7 @@ int runAttribute(tContext& context) {
             row.kind = tRowKind::kProperty;
             for (int32_t id : found) {
                 row.key = id;
-                answer.add(row, std::to_string(id), k);
+                answer.add(row, k, [&] { return std::to_string(id); });
             }
             any = true;
         }
@@ -245,14 +244,14 @@ int runAttribute(tContext& context) {
             misses.add(k, quoteArgument(name));
         }
     }
-    answer.finish(context.out);
+    answer.finish();
     return misses.finish(context.err, command.names.size());
 }
 
 int runSearch(tContext& context) {
     const tCommand& command = context.command;
     const std::string word = lowered(command.name);
-    tAnswer answer(command);
+    tAnswer answer(command, context.out);
     bool any = false;
     for (const tTextKind& kind : kSearchKinds) {
         // The status codes are no texts of the string pack: searched when
@@ -263,11 +262,11 @@ int runSearch(tContext& context) {
         collect(rowKindOf(kind.singular), rows);
         for (const tRow& row : rows)
             if (holds(row, word)) {
-                answer.add(row, std::string(kind.singular) + "\t" + rowLine(row), SIZE_MAX);
+                answer.add(row, SIZE_MAX, [&] { return std::string(kind.singular) + "\t" + rowLine(row); });
                 any = true;
             }
     }
-    answer.finish(context.out);
+    answer.finish();
     if (any) return kExitAnswered;
     std::string line = "vexa search: no " + (command.textKind.empty() ? std::string("text") : command.textKind) +
                        " holds " + quoteArgument(command.name);
@@ -283,9 +282,9 @@ int runSearch(tContext& context) {
 int runList(tContext& context) {
     std::vector<tRow> rows;
     collect(rowKindOf(context.command.textKind), rows);
-    tAnswer answer(context.command);
-    for (const tRow& row : rows) answer.add(row, rowLine(row), SIZE_MAX);
-    answer.finish(context.out);
+    tAnswer answer(context.command, context.out);
+    for (const tRow& row : rows) answer.add(row, SIZE_MAX, [&] { return rowLine(row); });
+    answer.finish();
     return kExitAnswered;
 }
 
@@ -295,7 +294,7 @@ int runStatus(tContext& context) {
     tMisses misses(prefix, [&](size_t i) {
         return prefix + "no library here defines the status code " + std::to_string(command.keys[i]);
     });
-    tAnswer answer(command);
+    tAnswer answer(command, context.out);
     for (size_t k = 0; k < command.keys.size(); ++k) {
         const tStatusCode* code = findStatusCode(command.keys[k]);
         if (code == nullptr) {
@@ -307,9 +306,9 @@ int runStatus(tContext& context) {
             continue;
         }
         const tRow row = statusRow(*code);
-        answer.add(row, std::string(row.name) + "\t" + row.text, k);
+        answer.add(row, k, [&] { return std::string(row.name) + "\t" + row.text; });
     }
-    answer.finish(context.out);
+    answer.finish();
     return misses.finish(context.err, command.keys.size());
 }
 

@@ -120,7 +120,7 @@ int enumList(tContext& context) {
     if (count == 0)
         return fail(context, kExitNoMatch,
                     "vexa enum: attribute " + std::to_string(command.number) + " has no enumerated values");
-    tAnswer answer(command);
+    tAnswer answer(command, context.out);
     for (int32_t i = 0; i < count; ++i) {
         int32_t value = 0;
         const char* name = GetVexaEnumValueAt(command.number, i, &value);
@@ -128,10 +128,9 @@ int enumList(tContext& context) {
             return fail(context, kExitLibraryFailure,
                         "vexa enum: row " + std::to_string(i) + " of attribute " + std::to_string(command.number) +
                             " is missing");
-        answer.add(valueRow(command.number, value, name), std::to_string(value) + "\t" + answer.field(name),
-                   SIZE_MAX);
+        answer.add(valueRow(command.number, value, name), SIZE_MAX, [&] { return std::to_string(value) + "\t" + answer.field(name); });
     }
-    answer.finish(context.out);
+    answer.finish();
     return kExitAnswered;
 }
 
@@ -139,7 +138,7 @@ int enumList(tContext& context) {
 int tableText(tContext& context, const char* prefix, long tableID, tRowKind kind, const char* missingMessage) {
     const tCommand& command = context.command;
     tMisses misses(prefix, [&](size_t i) { return prefix + std::string(missingMessage) + std::to_string(command.keys[i]); });
-    tAnswer answer(command);
+    tAnswer answer(command, context.out);
     for (size_t i = 0; i < command.keys.size(); ++i) {
         const int32_t key = command.keys[i];
         std::string text;
@@ -155,9 +154,9 @@ int tableText(tContext& context, const char* prefix, long tableID, tRowKind kind
             continue;
         }
         row.text = text.c_str();
-        answer.add(row, answer.field(text.c_str()), i);
+        answer.add(row, i, [&] { return answer.field(text.c_str()); });
     }
-    answer.finish(context.out);
+    answer.finish();
     return misses.finish(context.err, command.keys.size());
 }
 
@@ -168,7 +167,7 @@ int runEnum(tContext& context) {
     if (!command.hasValue) return enumList(context);
     const std::string prefix = "vexa enum: ";
     tMisses misses(prefix, [&](size_t i) { return enumMiss(prefix, command.number, command.keys[i]); });
-    tAnswer answer(command);
+    tAnswer answer(command, context.out);
     for (size_t i = 0; i < command.keys.size(); ++i) {
         const int32_t value = command.keys[i];
         std::string name;
@@ -179,9 +178,9 @@ int runEnum(tContext& context) {
             continue;
         }
         if (result != kExitAnswered) return result;
-        answer.add(valueRow(command.number, value, name.c_str()), answer.field(name.c_str()), i);
+        answer.add(valueRow(command.number, value, name.c_str()), i, [&] { return answer.field(name.c_str()); });
     }
-    answer.finish(context.out);
+    answer.finish();
     return misses.finish(context.err, command.keys.size());
 }
 
@@ -213,36 +212,35 @@ int runDescribe(tContext& context) {
 
     // As text one fact a line, the first naming the attribute; as JSON the
     // rows of the attribute's property name, type and values.
-    tAnswer answer(command);
+    tAnswer answer(command, context.out);
     answer.textLine("attribute\t" + std::to_string(id));
     tRow row;
     row.key = id;
     if (!noProperty) {
         row.kind = tRowKind::kProperty;
         row.text = property.c_str();
-        answer.add(row, "property\t" + property, SIZE_MAX);
+        answer.add(row, SIZE_MAX, [&] { return "property\t" + property; });
     }
     if (const char* type = GetVexaEnumTypeName(id)) {
         row.kind = tRowKind::kType;
         row.text = type;
-        answer.add(row, std::string("type\t") + type, SIZE_MAX);
+        answer.add(row, SIZE_MAX, [&] { return std::string("type\t") + type; });
     }
     if (command.hasValue) {
         std::string name;
         result = enumName(context, prefix, id, command.value, name);
         if (result == kExitNoMatch) return fail(context, kExitNoMatch, enumMiss(prefix, id, command.value));
         if (result != kExitAnswered) return result;
-        answer.add(valueRow(id, command.value, name.c_str()), "value\t" + std::to_string(command.value) + "\t" + name,
-                   SIZE_MAX);
+        answer.add(valueRow(id, command.value, name.c_str()), SIZE_MAX, [&] { return "value\t" + std::to_string(command.value) + "\t" + name; });
     } else {
         for (int32_t i = 0; i < count; ++i) {
             int32_t value = 0;
             const char* name = GetVexaEnumValueAt(id, i, &value);
             if (name == nullptr) return fail(context, kExitLibraryFailure, prefix + "a row of the attribute is missing");
-            answer.add(valueRow(id, value, name), "value\t" + std::to_string(value) + "\t" + name, SIZE_MAX);
+            answer.add(valueRow(id, value, name), SIZE_MAX, [&] { return "value\t" + std::to_string(value) + "\t" + name; });
         }
     }
-    answer.finish(context.out);
+    answer.finish();
     return kExitAnswered;
 }
 

@@ -1,15 +1,35 @@
 #include "output.h"
 
+#include <charconv>
+
 namespace nVexaTool {
 
 void write(std::FILE* out, const std::string& text) { std::fwrite(text.data(), 1, text.size(), out); }
 
+namespace {
+
+// The bytes a JSON string holds as they are: printable ASCII but '"' and '\\'.
+struct tPlainBytes {
+    bool plain[256] = {};
+    constexpr tPlainBytes() {
+        for (int c = 0x20; c < 0x7F; ++c) plain[c] = c != '"' && c != '\\';
+    }
+};
+constexpr tPlainBytes kPlainBytes;
+
+}  // namespace
+
 void appendJsonString(std::string& json, const char* text) {
     static const char kHex[] = "0123456789abcdef";
     json += '"';
-    for (const unsigned char* at = reinterpret_cast<const unsigned char*>(text); *at != 0; ++at) {
-        const unsigned char c = *at;
+    for (const unsigned char* at = reinterpret_cast<const unsigned char*>(text);;) {
+        // A run of bytes that need no escape is appended whole.
+        const unsigned char* run = at;
+        while (kPlainBytes.plain[*at]) ++at;
+        json.append(reinterpret_cast<const char*>(run), static_cast<size_t>(at - run));
+        const unsigned char c = *at++;
         switch (c) {
+        case 0: json += '"'; return;
         case '"': json += "\\\""; break;
         case '\\': json += "\\\\"; break;
         case '\b': json += "\\b"; break;
@@ -18,16 +38,11 @@ void appendJsonString(std::string& json, const char* text) {
         case '\r': json += "\\r"; break;
         case '\t': json += "\\t"; break;
         default:
-            if (c < 0x20 || c >= 0x7F) {
-                json += "\\u00";
-                json += kHex[c >> 4];
-                json += kHex[c & 0xF];
-            } else {
-                json += static_cast<char>(c);
-            }
+            json += "\\u00";
+            json += kHex[c >> 4];
+            json += kHex[c & 0xF];
         }
     }
-    json += '"';
 }
 
 std::string fieldText(const char* text) {
@@ -50,14 +65,15 @@ void tJson::beforeValue() {
         return;
     }
     if (_hasMember.empty()) return;
-    if (_hasMember.back()) _out += ',';
+    const bool first = !_hasMember.back();
     _hasMember.back() = true;
     const int depth = static_cast<int>(_hasMember.size());
     if (depth <= _brokenDepth) {
+        if (!first) _out += ',';
         _out += '\n';
         _out.append(2 * static_cast<size_t>(depth), ' ');
-    } else if (_out.back() == ',') {
-        _out += ' ';
+    } else if (!first) {
+        _out += ", ";
     }
 }
 
@@ -69,7 +85,7 @@ tJson& tJson::open(char bracket) {
 }
 
 tJson& tJson::close(char bracket) {
-    const bool hadMember = _hasMember.back();
+    const bool hadMember = _hasMember.back() != 0;
     _hasMember.pop_back();
     const int depth = static_cast<int>(_hasMember.size());
     if (hadMember && depth < _brokenDepth) {
@@ -82,15 +98,19 @@ tJson& tJson::close(char bracket) {
 
 tJson& tJson::key(const char* name) {
     beforeValue();
-    appendJsonString(_out, name);
-    _out += ": ";
+    // Member names are the tool's own, plain ASCII: written as they are.
+    _out += '"';
+    _out += name;
+    _out += "\": ";
     _afterKey = true;
     return *this;
 }
 
 tJson& tJson::value(int32_t number) {
     beforeValue();
-    _out += std::to_string(number);
+    char digits[12];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, number);
+    _out.append(digits, end.ptr);
     return *this;
 }
 
@@ -120,28 +140,50 @@ const char* rowKindName(tRowKind kind) {
     return "";
 }
 
-void writeRow(tJson& json, const tRow& row) {
-    json.beginObject().key("kind").value(rowKindName(row.kind));
-    const char* keyName = row.kind == tRowKind::kFragment || row.kind == tRowKind::kLabel ? "key"
-                          : row.kind == tRowKind::kStatus                                 ? "code"
-                                                                                          : "attribute";
-    json.key(keyName);
-    if (row.hasKeys)
-        json.value(row.key);
-    else
-        json.null();
-    if (row.kind == tRowKind::kValue) {
-        json.key("value");
-        if (row.hasKeys)
-            json.value(row.value);
-        else
-            json.null();
+namespace {
+
+void appendNumber(std::string& out, bool known, int32_t number) {
+    if (!known) {
+        out += "null";
+        return;
     }
-    if (row.kind == tRowKind::kStatus) json.key("name").value(row.name);
-    json.key("text").value(row.text).endObject();
+    char digits[12];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, number);
+    out.append(digits, end.ptr);
 }
 
-tAnswer::tAnswer(const tCommand& command) : _command(command), _json(_text, 1) {
+}  // namespace
+
+// A row is written whole, its member names being the tool's own: a lookup of
+// many keys spends most of its time here.
+void writeRow(tJson& json, const tRow& row) {
+    std::string& out = json.raw();
+    out += "{\"kind\": \"";
+    out += rowKindName(row.kind);
+    out += row.kind == tRowKind::kFragment || row.kind == tRowKind::kLabel ? "\", \"key\": "
+           : row.kind == tRowKind::kStatus                                 ? "\", \"code\": "
+                                                                           : "\", \"attribute\": ";
+    appendNumber(out, row.hasKeys, row.key);
+    if (row.kind == tRowKind::kValue) {
+        out += ", \"value\": ";
+        appendNumber(out, row.hasKeys, row.value);
+    }
+    if (row.kind == tRowKind::kStatus) {
+        out += ", \"name\": ";
+        if (row.name != nullptr)
+            appendJsonString(out, row.name);
+        else
+            out += "null";
+    }
+    out += ", \"text\": ";
+    if (row.text != nullptr)
+        appendJsonString(out, row.text);
+    else
+        out += "null";
+    out += '}';
+}
+
+tAnswer::tAnswer(const tCommand& command, std::FILE* out) : _command(command), _out(out), _json(_text, 1) {
     if (json()) _json.beginArray();
 }
 
@@ -151,32 +193,23 @@ void tAnswer::keyField(size_t keyIndex) {
     _text += '\t';
 }
 
-void tAnswer::add(const tRow& row, const std::string& line, size_t keyIndex) {
-    if (json()) {
-        writeRow(_json, row);
-        return;
-    }
-    keyField(keyIndex);
-    _text += line;
-    _text += '\n';
-}
-
 void tAnswer::miss(const tRow& row, size_t keyIndex) {
     if (json()) {
         writeRow(_json, row);
-        return;
+    } else if (withKeys()) {
+        keyField(keyIndex);
+        _text += '\n';
     }
-    if (!withKeys()) return;
-    keyField(keyIndex);
-    _text += '\n';
+    flushFull();
 }
 
-void tAnswer::finish(std::FILE* out) {
+void tAnswer::finish() {
     if (json()) {
         _json.endArray();
         _json.end();
     }
-    write(out, _text);
+    write(_out, _text);
+    _text.clear();
 }
 
 int tMisses::finish(std::FILE* err, size_t keyCount) const {

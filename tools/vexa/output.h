@@ -40,6 +40,12 @@ public:
     tJson& value(int32_t number);
     tJson& value(const char* text);  // null writes null
     tJson& null();
+    // The string to append one whole value to, written by the caller as
+    // JSON text, after the separator the writer places.
+    std::string& raw() {
+        beforeValue();
+        return _out;
+    }
     // A line feed after the document.
     void end() { _out += '\n'; }
 
@@ -51,7 +57,7 @@ private:
     std::string& _out;
     int _brokenDepth;
     // One entry for each open container: whether it has a member yet.
-    std::vector<bool> _hasMember;
+    std::vector<char> _hasMember;
     bool _afterKey = false;
 };
 
@@ -80,29 +86,52 @@ void writeRow(tJson& json, const tRow& row);
 // The answer of one command: lines of text, or a JSON array of rows ("[]"
 // when there is none). Under --with-keys each line starts with the key as
 // given and a tab, and a key without answer is its line with an empty field.
+// Written to `out` a block at a time, so that a million keys need no answer
+// of a hundred megabytes in memory; a command that fails half way has then
+// written the answers before the failure.
 class tAnswer {
 public:
-    explicit tAnswer(const tCommand& command);
+    tAnswer(const tCommand& command, std::FILE* out);
     bool json() const { return _command.json; }
     bool withKeys() const { return _command.withKeys; }
     // A text as a field of a line: exact, or escaped under --with-keys so
     // that each answer stays on one line.
     std::string field(const char* text) const { return withKeys() ? fieldText(text) : std::string(text); }
-    // One answer for the key at `keyIndex`: `row` as JSON, `line` as text.
-    void add(const tRow& row, const std::string& line, size_t keyIndex);
+    // One answer for the key at `keyIndex`: `row` as JSON, as text the line
+    // that `line()` makes (only then).
+    template <typename tLine>
+    void add(const tRow& row, size_t keyIndex, tLine line) {
+        if (json()) {
+            writeRow(_json, row);
+            flushFull();
+            return;
+        }
+        keyField(keyIndex);
+        _text += line();
+        _text += '\n';
+        flushFull();
+    }
     // No answer for the key at `keyIndex`.
     void miss(const tRow& row, size_t keyIndex);
     // A line of the text form that has no row in JSON.
     void textLine(const std::string& line) {
         if (!json()) _text += line + "\n";
     }
-    // Writes the answer to `out`.
-    void finish(std::FILE* out);
+    // Writes the rest of the answer.
+    void finish();
 
 private:
     void keyField(size_t keyIndex);
+    void flushFull() {
+        if (_text.size() >= kBlock) {
+            write(_out, _text);
+            _text.clear();
+        }
+    }
+    static constexpr size_t kBlock = 64 * 1024;
 
     const tCommand& _command;
+    std::FILE* _out;
     std::string _text;
     tJson _json;
 };
