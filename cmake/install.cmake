@@ -30,20 +30,27 @@ if(DEFINED ZYNVEXAU_LIBRARY_INSTALL_RPATH)
   endif()
 endif()
 
-set(ZYNVEXAU_INSTALLED_TARGETS zynvexau)
-if(TARGET vexa)
-  list(APPEND ZYNVEXAU_INSTALLED_TARGETS vexa)
-endif()
-if(TARGET vexa_launcher)
-  list(APPEND ZYNVEXAU_INSTALLED_TARGETS vexa_launcher)  # vexa.exe, beside vexaCommands.exe
-endif()
-install(TARGETS ${ZYNVEXAU_INSTALLED_TARGETS}
+install(TARGETS zynvexau
   EXPORT zynvexauTargets
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT devel
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT devel)
 
 if(TARGET vexa)
+  # The tool's imported target in a file of its own, which the package
+  # reads where it is there: a system package may ship the library's
+  # development files without the tool.
+  set(ZYNVEXAU_TOOL_TARGETS vexa)
+  if(TARGET vexa_launcher)
+    list(APPEND ZYNVEXAU_TOOL_TARGETS vexa_launcher)  # vexa.exe, beside vexaCommands.exe
+  endif()
+  install(TARGETS ${ZYNVEXAU_TOOL_TARGETS}
+    EXPORT zynvexauToolTargets
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
+  install(EXPORT zynvexauToolTargets
+    NAMESPACE zynvexau::
+    DESTINATION ${ZYNVEXAU_CMAKE_DIR}
+    COMPONENT runtime)
   # The tool's reference and its bash completion, where man and
   # bash-completion look for them under a prefix.
   install(FILES ${PROJECT_BINARY_DIR}/tools/vexa.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT runtime)

@@ -26,7 +26,8 @@ import tempfile
 PRESETS_CMAKE = {2: (3, 20), 3: (3, 21), 4: (3, 23), 5: (3, 24), 6: (3, 25)}
 
 # Scripts that build, and how.
-BUILD_SCRIPTS = ["scripts/test", "scripts/reliability", "scripts/vexa", "fuzz/run", "bench/run", "python/run-tests"]
+BUILD_SCRIPTS = ["scripts/test", "scripts/reliability", "scripts/vexa", "fuzz/run", "bench/run", "python/run-tests",
+                 "scripts/package"]
 
 failures = []
 

@@ -1,0 +1,206 @@
+#!/usr/bin/env bash
+# The Debian packages as a user gets them: builds them (scripts/package deb),
+# runs lintian on every one (no error, no warning), installs them all into
+# this machine with apt-get, builds the README's C and C++ examples and its
+# CMake project against the installed system with no prefix named, runs the
+# installed vexa, its man page and its bash completion, then purges the
+# packages and checks that nothing of them is left on disk.
+#
+#   debianPackages.sh [--packages=DIR]   (DIR: already built packages)
+#
+# Needs root (or sudo): it installs into the machine. Packages of these
+# names must not be installed when it starts.
+set -uo pipefail
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+packages=
+for argument in "$@"; do
+  case $argument in
+    --packages=*) packages=${argument#*=} ;;
+    *) echo "unknown argument: $argument" >&2; exit 2 ;;
+  esac
+done
+
+passed=0 failed=0
+pass() { passed=$((passed + 1)); }
+fail() { failed=$((failed + 1)); echo "FAIL $*"; }
+check() { if eval "$1"; then pass; else fail "$2"; fi; }
+finish() {
+  echo "debian packages: $passed passed, $failed failed"
+  [ "$failed" -eq 0 ]
+  exit
+}
+
+SUDO=
+[ "$(id -u)" -eq 0 ] || SUDO=sudo
+# One run at a time on a machine: two would install and purge each other's
+# packages.
+exec 9>"${TMPDIR:-/tmp}/zynvexau-debian-packages.lock"
+flock 9
+work=$(mktemp -d "${TMPDIR:-/tmp}/zynvexau-debian.XXXXXX")
+installed=
+cleanup() {
+  [ -n "$installed" ] && $SUDO dpkg --purge "${names[@]}" >/dev/null 2>&1
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+if [ -z "$packages" ]; then
+  packages=$work/out
+  if ! bash "$source_dir/scripts/package" deb --out="$packages" --work="$work/build" >"$work/package.log" 2>&1; then
+    cat "$work/package.log"
+    fail "scripts/package deb"
+    finish
+  fi
+fi
+packages=$(cd "$packages" && pwd)
+
+# Each package of debian/control was built, with its -dbgsym beside each
+# package that has binaries.
+expected=(libzynvexau1 libzynvexau-dev zynvexau-tools libzynvexau-hosts1 libzynvexau-hosts-dev
+          libzynvexau1-dbgsym zynvexau-tools-dbgsym libzynvexau-hosts1-dbgsym)
+names=()
+debs=()
+for name in "${expected[@]}"; do
+  deb=$(ls "$packages/${name}_"*.deb 2>/dev/null | head -1)
+  if [ -n "$deb" ]; then
+    pass
+    names+=("$name")
+    debs+=("$deb")
+  else
+    fail "no package $name built"
+  fi
+done
+[ ${#debs[@]} -eq ${#expected[@]} ] || finish
+
+# lintian over every package, warnings included; overrides only where
+# debian/*.lintian-overrides says why.
+if lintian --fail-on error,warning --no-tag-display-limit "${debs[@]}" >"$work/lintian.log" 2>&1; then
+  pass
+else
+  grep -v '^running with root' "$work/lintian.log"
+  fail "lintian finds errors or warnings"
+fi
+
+# What dpkg computed, not what control wrote: the libraries' Depends name the
+# host package and libc, the shlibs name the library's own package.
+field() { dpkg-deb -f "$packages/$1_"*.deb "$2" | tr -s ' \n' '  '; }
+check '[[ $(field libzynvexau1 Depends) == *"libzynvexau-hosts1 (>= "* ]]' \
+  "libzynvexau1 does not depend on libzynvexau-hosts1: $(field libzynvexau1 Depends)"
+check '[[ $(field zynvexau-tools Depends) == *"libzynvexau1 (>= "* ]]' \
+  "zynvexau-tools does not depend on libzynvexau1: $(field zynvexau-tools Depends)"
+check '[[ $(field libzynvexau-hosts1 Description) == *"stand in for the family'"'"'s own host libraries"* ]]' \
+  "libzynvexau-hosts1's description does not say it stands in for the family's host libraries"
+dpkg-deb --ctrl-tarfile "$packages"/libzynvexau1_*.deb | tar -x -C "$work" ./shlibs ./symbols 2>/dev/null
+check 'grep -qx "libzynvexau 1 libzynvexau1 (>= [0-9.]*)" "$work/shlibs"' "libzynvexau1's shlibs: $(cat "$work/shlibs" 2>&1)"
+check 'grep -q "^ GetVexaEnumValueName@Base " "$work/symbols"' "libzynvexau1's symbols file lacks GetVexaEnumValueName"
+
+# Nothing of ours on disk before.
+ours() {
+  find /usr /etc /opt /var/lib/dpkg/info \( -iname '*zynvexau*' -o -iname '*zynvornu*' -o -iname '*zynkeshu*' \
+    -o -iname '*zynquelmu*' -o -iname '*zynplixu*' -o -name vexa -o -name 'vexa.1*' \) 2>/dev/null | sort
+}
+ours >"$work/before"
+if [ -s "$work/before" ]; then
+  fail "files of these packages are on disk before the install: $(head -5 "$work/before" | tr '\n' ' ')"
+  finish
+fi
+
+installed=1
+if DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q "${debs[@]}" >"$work/install.log" 2>&1; then
+  pass
+else
+  cat "$work/install.log"
+  fail "apt-get install of the packages"
+  finish
+fi
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+for file in "/usr/lib/$multiarch/libzynvexau.so.1" "/usr/lib/$multiarch/libzynquelmu.so.1" \
+            "/usr/lib/$multiarch/cmake/zynvexau/zynvexauConfig.cmake" "/usr/lib/$multiarch/pkgconfig/zynvexau.pc" \
+            /usr/include/zynvexau/enumLookup.h /usr/include/zynquelmu/tStringResourceBase.h \
+            /usr/share/doc/libzynvexau1/copyright /usr/share/doc/libzynvexau1/changelog.gz; do
+  check '[ -e "$file" ]' "installed file missing: $file"
+done
+# The debug files are found by the library's build ID, as gdb looks them up.
+build_id=$(readelf -n "/usr/lib/$multiarch/libzynvexau.so.1" | sed -n 's/.*Build ID: \([0-9a-f]*\)/\1/p')
+check '[ -n "$build_id" ] && [ -f "/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug" ]' \
+  "no debug file for libzynvexau.so.1 (build ID '$build_id')"
+check '! readelf -d "/usr/lib/$multiarch/libzynvexau.so.1" /usr/bin/vexa | grep -q "R\(UN\)\?PATH"' \
+  "an installed library or vexa carries a run path"
+
+# readme_block START FENCE: the first block fenced by FENCE after the line START.
+readme_block() {
+  awk -v start="$1" -v fence="$2" '
+    !after && $0 == start { after = 1; next }
+    after && !inside && $0 == fence { inside = 1; next }
+    inside && $0 == "```" { done = 1; exit }
+    inside { print }
+    END { exit !done }' "$source_dir/README.md"
+}
+# run WHAT EXPECTED program...: the program's output must be EXPECTED.
+run() {
+  local what=$1 expected=$2 output
+  shift 2
+  output=$("$@" 2>&1)
+  if [ "$output" = "$expected" ]; then pass; else fail "$what gave '$output', not '$expected'"; fi
+}
+
+mkdir -p "$work/c" "$work/cpp/build"
+if readme_block "### C: the plain exports" '```c' >"$work/c/main.c" &&
+   readme_block "### C++: a string pack through the object broker" '```cpp' >"$work/cpp/main.cpp" &&
+   readme_block "It prints:" '```' >"$work/cpp/expected.txt" &&
+   readme_block "### CMake" '```cmake' >"$work/cpp/CMakeLists.txt"; then
+  pass
+  # The installed system alone: no include folder, no library folder, no
+  # prefix, no run path.
+  if cc -o "$work/c/main" "$work/c/main.c" -lzynvexau 2>"$work/c/build.log"; then
+    run "README C example" "AIVoltageUnitsVolts 4244" "$work/c/main"
+  else
+    cat "$work/c/build.log"
+    fail "the README's C example does not build against the installed packages"
+  fi
+  # shellcheck disable=SC2046  # flags split into words
+  if c++ -o "$work/cpp/direct" "$work/cpp/main.cpp" $(pkg-config --cflags --libs zynvexau) 2>"$work/cpp/pc.log"; then
+    run "README C++ example through pkg-config" "$(cat "$work/cpp/expected.txt")" "$work/cpp/direct"
+  else
+    cat "$work/cpp/pc.log"
+    fail "the README's C++ example does not build through the installed pkg-config file"
+  fi
+  if cmake -S "$work/cpp" -B "$work/cpp/build" -G Ninja >"$work/cpp/configure.log" 2>&1 &&
+     cmake --build "$work/cpp/build" >"$work/cpp/build.log" 2>&1; then
+    run "README CMake project" "$(cat "$work/cpp/expected.txt")" "$work/cpp/build/myProgram"
+  else
+    tail -30 "$work/cpp/configure.log" "$work/cpp/build.log"
+    fail "the README's CMake project does not build against the installed packages"
+  fi
+else
+  fail "README: the C or C++ example, its output or its CMake project is missing"
+fi
+
+run "installed vexa describe" "$(printf 'attribute\t4244\nproperty\tCZynVordaAIChannel.VoltageUnits\ntype\tVordaAIVoltageUnits\nvalue\t10348\tAIVoltageUnitsVolts')" \
+  vexa describe 4244 10348
+run "man -w vexa" "/usr/share/man/man1/vexa.1.gz" man -w vexa
+# bash-completion's own loader finds the completion by the command's name.
+run "bash completion of 'vexa des'" "describe" bash -c '
+  source /usr/share/bash-completion/bash_completion
+  __load_completion vexa || exit 1
+  COMP_WORDS=(vexa des) COMP_CWORD=1
+  _vexa
+  echo "${COMPREPLY[*]}"'
+
+# Purged, nothing of them stays: neither the files dpkg listed nor any file
+# or folder of our names.
+for name in "${names[@]}"; do dpkg -L "$name"; done 2>/dev/null | sort -u >"$work/listed"
+if DEBIAN_FRONTEND=noninteractive $SUDO apt-get purge -y -q "${names[@]}" >"$work/purge.log" 2>&1; then
+  pass
+  installed=
+else
+  cat "$work/purge.log"
+  fail "apt-get purge of the packages"
+fi
+left=$(while read -r path; do [ -f "$path" ] || [ -L "$path" ] && echo "$path"; done <"$work/listed")
+check '[ -z "$left" ]' "files left after the purge: $(echo "$left" | head -5 | tr '\n' ' ')"
+ours >"$work/after"
+check '[ ! -s "$work/after" ]' "left on disk after the purge: $(head -5 "$work/after" | tr '\n' ' ')"
+check '[ "$(wc -l <"$work/listed")" -gt 20 ]' "dpkg listed almost nothing of the packages"
+
+finish

@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# The Windows installer under wine, in a wine prefix of its own: an
+# installer built with a lower version is installed, then the current one
+# upgrades it in place; the installed vexa.exe answers, and the README's C
+# example and its CMake project build with mingw-w64 against the installed
+# tree and run; the older installer then refuses to downgrade. Uninstalled,
+# no file and no registry key of ours is left; a runtime-only install
+# (ADDLOCAL=Runtime) brings the DLLs and programs without the development
+# files, and uninstalls as cleanly.
+set -uo pipefail
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+
+passed=0 failed=0
+pass() { passed=$((passed + 1)); }
+fail() { failed=$((failed + 1)); echo "FAIL $*"; }
+check() { if eval "$1"; then pass; else fail "$2"; fi; }
+finish() {
+  echo "windows installer: $passed passed, $failed failed"
+  [ "$failed" -eq 0 ]
+  exit
+}
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zynvexau-msi.XXXXXX")
+export WINEPREFIX=$work/wine WINEDEBUG=-all
+cleanup() {
+  wineserver -k 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The current version's installer, and one of the same files under a lower
+# version.
+for build in current:"" older:--version=0.9.0; do
+  name=${build%%:*} option=${build#*:}
+  # shellcheck disable=SC2086  # no option is no word
+  if ! bash "$source_dir/scripts/package" msi $option --out="$work/$name" --work="$work/build" >"$work/$name.log" 2>&1; then
+    cat "$work/$name.log"
+    fail "scripts/package msi $option"
+    finish
+  fi
+done
+current=$(ls "$work"/current/*.msi)
+older=$(ls "$work"/older/*.msi)
+property() { msiinfo export "$1" Property | tr -d '\r' | awk -v name="$2" '$1 == name { print $2 }'; }
+version=$(property "$current" ProductVersion)
+check '[ "$(property "$older" ProductVersion)" = 0.9.0 ] && [ -n "$version" ] && [ "$version" != 0.9.0 ]' \
+  "the installers' versions: '$version' and '$(property "$older" ProductVersion)'"
+check '[ "$(property "$current" UpgradeCode)" = "$(property "$older" UpgradeCode)" ]' "the two versions' UpgradeCodes differ"
+check '[ "$(property "$current" ProductCode)" != "$(property "$older" ProductCode)" ]' "the two versions share a ProductCode"
+# A 32-bit package: 64-bit Windows puts ProgramFilesFolder in "Program Files (x86)".
+check 'msiinfo suminfo "$current" | grep -q "^Template: Intel;"' "the installer is not a 32-bit (Intel) package"
+
+wineboot -i >/dev/null 2>&1
+wineserver -p </dev/null >/dev/null 2>&1
+# This prefix is 32-bit wine's: its ProgramFilesFolder is "Program Files".
+installed=$WINEPREFIX/drive_c/Program\ Files/zynvexau
+# Every file and folder of the prefix's drive but the temporary folders and
+# the folder msiexec keeps its copies of installed packages in (the copies
+# themselves are listed).
+snapshot() {
+  (cd "$WINEPREFIX/drive_c" && find . -path ./windows/temp -prune -o -print |
+    grep -v -e '^./users/[^/]*/Temp' -e '^./windows/Installer$' | sort)
+}
+# flushed_registry: the registry files as they stand, for a grep.
+ours_in_registry() {
+  wineserver -k 2>/dev/null
+  wineserver -w 2>/dev/null
+  grep -il -e zynvexau "$WINEPREFIX"/*.reg
+  wineserver -p </dev/null >/dev/null 2>&1
+}
+snapshot >"$work/before"
+msiexec() { wine msiexec "$@" >/dev/null 2>&1; }
+registered() { wine reg query 'HKLM\Software\zynvexau' /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_SZ *//p"; }
+uninstall_key() { wine reg query "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$1" >/dev/null 2>&1; }
+
+check 'msiexec /i "$older" /qn' "msiexec /i of the 0.9.0 installer"
+check '[ "$(registered Version)" = 0.9.0 ]' "after installing 0.9.0 the registry holds version '$(registered Version)'"
+check 'msiexec /i "$current" /qn' "msiexec /i of the $version installer over 0.9.0"
+check '[ "$(registered Version)" = "$version" ]' "after the upgrade the registry holds version '$(registered Version)'"
+check '! uninstall_key "$(property "$older" ProductCode)"' "the 0.9.0 product is still installed beside $version"
+check 'uninstall_key "$(property "$current" ProductCode)"' "the $version product is not registered"
+check '[ "$(registered InstallDir)" = "C:\\Program Files\\zynvexau\\" ]' "the registry's InstallDir: $(registered InstallDir)"
+
+for file in bin/zynvexau.dll bin/zynquelmu.dll bin/zynkeshu.dll bin/zynvornu.dll bin/ZYNPLIXU.dll bin/vexa.exe \
+            include/zynvexau/enumLookup.h include/zynquelmu/tStringResourceBase.h lib/libzynvexau.dll.a \
+            lib/zynvexau.lib lib/zynvexau.def lib/cmake/zynvexau/zynvexauConfig.cmake share/doc/zynvexau/README.md; do
+  check '[ -f "$installed/$file" ]' "not installed: $file"
+done
+answer=$(wine "C:\\Program Files\\zynvexau\\bin\\vexa.exe" describe 4244 10348 2>&1 | tr -d '\r')
+check '[ "$answer" = "$(printf "attribute\t4244\nproperty\tCZynVordaAIChannel.VoltageUnits\ntype\tVordaAIVoltageUnits\nvalue\t10348\tAIVoltageUnitsVolts")" ]' \
+  "the installed vexa.exe describe 4244 10348 gave: $answer"
+
+# readme_block START FENCE: the first block fenced by FENCE after the line START.
+readme_block() {
+  awk -v start="$1" -v fence="$2" '
+    !after && $0 == start { after = 1; next }
+    after && !inside && $0 == fence { inside = 1; next }
+    inside && $0 == "```" { done = 1; exit }
+    inside { print }
+    END { exit !done }' "$source_dir/README.md"
+}
+# The consumers find the DLLs on WINEPATH, their C++ runtime linked in.
+run() { WINEPATH="$installed/bin" wine "$@" 2>&1 | tr -d '\r'; }
+mkdir -p "$work/c" "$work/cpp"
+if readme_block "### C: the plain exports" '```c' >"$work/c/main.c" &&
+   readme_block "### C++: a string pack through the object broker" '```cpp' >"$work/cpp/main.cpp" &&
+   readme_block "It prints:" '```' >"$work/cpp/expected.txt" &&
+   readme_block "### CMake" '```cmake' >"$work/cpp/CMakeLists.txt"; then
+  if i686-w64-mingw32-gcc-posix -o "$work/c/main.exe" "$work/c/main.c" -I"$installed/include" \
+       -L"$installed/lib" -lzynvexau 2>"$work/c/build.log"; then
+    answer=$(run "$work/c/main.exe")
+    check '[ "$answer" = "AIVoltageUnitsVolts 4244" ]' "the README's C example against the installed tree gave '$answer'"
+  else
+    cat "$work/c/build.log"
+    fail "the README's C example does not build against the installed tree"
+  fi
+  if cmake -S "$work/cpp" -B "$work/cpp/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/mingw-i686.cmake" \
+       -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXE_LINKER_FLAGS=-static \
+       -Dzynvexau_DIR="$installed/lib/cmake/zynvexau" >"$work/cpp/configure.log" 2>&1 &&
+     cmake --build "$work/cpp/build" >"$work/cpp/build.log" 2>&1; then
+    answer=$(run "$work/cpp/build/myProgram.exe")
+    check '[ "$answer" = "$(cat "$work/cpp/expected.txt")" ]' "the README's CMake project against the installed tree gave '$answer'"
+  else
+    tail -30 "$work/cpp/configure.log" "$work/cpp/build.log"
+    fail "the README's CMake project does not build against the installed tree"
+  fi
+else
+  fail "README: the C or C++ example, its output or its CMake project is missing"
+fi
+
+check '! msiexec /i "$older" /qn' "the 0.9.0 installer installs over $version"
+check '[ "$(registered Version)" = "$version" ]' "after the refused downgrade the registry holds version '$(registered Version)'"
+
+# clean WHAT: nothing of ours left on disk or in the registry.
+clean() {
+  snapshot >"$work/after"
+  local left
+  left=$(diff "$work/before" "$work/after" | grep '^[<>]')
+  check '[ -z "$left" ]' "$1 leaves files: $(echo "$left" | head -5 | tr '\n' ' ')"
+  local keys
+  keys=$(ours_in_registry)
+  check '[ -z "$keys" ]' "$1 leaves registry keys of ours in $keys"
+}
+check 'msiexec /x "$current" /qn' "msiexec /x"
+clean "msiexec /x after the upgrade"
+
+check 'msiexec /i "$current" ADDLOCAL=Runtime /qn' "msiexec /i ADDLOCAL=Runtime"
+check '[ -f "$installed/bin/zynvexau.dll" ] && [ -f "$installed/bin/vexa.exe" ]' "a runtime-only install lacks the DLLs or vexa.exe"
+check '[ ! -e "$installed/include" ] && [ ! -e "$installed/lib" ]' "a runtime-only install brings the development files"
+check 'msiexec /x "$current" /qn' "msiexec /x of the runtime-only install"
+clean "msiexec /x of the runtime-only install"
+
+finish
