@@ -223,7 +223,8 @@ def test_search_finds_what_the_tool_finds(vexa, word, kind):
     command = [vexa, "search", "--json"] + (["--kind", kind] if kind else []) + [word]
     run = subprocess.run(command, capture_output=True, text=True)
     assert run.returncode in (0, 1), run.stderr
-    tool = [zynvexau.Hit(h["kind"], tuple(h["keys"]), h["text"]) for h in json.loads(run.stdout)] if run.returncode == 0 else []
+    rows = json.loads(run.stdout)
+    tool = [zynvexau.Hit(h["kind"], tuple(h[f] for f in ("key", "attribute", "value") if f in h), h["text"]) for h in rows]
     assert zynvexau.search(word, kind) == tool
 
 
