@@ -7,7 +7,9 @@ finds the package from projects that enable C only or no language.
 - with ZYNVEXAU_BUILD_TOOLS=OFF the install still gives the library, the
   package files and the host libraries, each by a versioned SONAME;
 - the components runtime and devel alone hold none of the stand-in hosts;
-  the hosts component holds them all, as a system's own would;
+  the hosts component holds them all, as a system's own would; runtime
+  alone holds the library by its SONAME and nothing to build against;
+- the package answers a request for its own major version only;
 - find_package(zynvexau) works in a project(... NONE) and a C-only project,
   from the whole install, and from the two components with the hosts found
   in a prefix of their own; the C example built that way prints what it
@@ -125,12 +127,44 @@ def main():
     check(installed(package, "lib/libzynvexau.so.1") and installed(package, "lib/cmake/zynvexau/zynvexauConfig.cmake"),
           "runtime and devel lack the library or the package")
 
+    # The runtime component alone is what a program needs to run: the
+    # library by its SONAME, nothing to build against.
+    runtime = os.path.join(work, "runtime")
+    ok, log = run([cmake, "--install", build, "--prefix", runtime, "--component", "runtime"])
+    check(ok, f"cmake --install --component runtime fails: {log[-600:]}")
+    check(installed(runtime, "lib/libzynvexau.so.1"), "the runtime component lacks lib/libzynvexau.so.1")
+    for relative in ["lib/libzynvexau.so", "include", "lib/cmake", "lib/pkgconfig"]:
+        check(not installed(runtime, relative), f"the runtime component installs {relative}")
+
     consume(cmake, work, "noLanguageWhole", CONSUMER_NONE, [whole], source)
     consume(cmake, work, "noLanguageSplit", CONSUMER_NONE, [package, system], source)
     consume(cmake, work, "cOnlyWhole", CONSUMER_C, [whole], source)
     consume(cmake, work, "cOnlySplit", CONSUMER_C, [package, system], source,
             library_path=os.path.join(system, "lib"))
+    # The package's version rule: the same major version, no older and no
+    # newer one, and not a newer release of this major.
+    for request, found in [("1", True), ("1.0", True), ("1.0.0", True), ("0.9", False), ("0", False),
+                           ("2", False), ("1.1", False)]:
+        name = "version" + request.replace(".", "_")
+        folder = os.path.join(work, name)
+        os.makedirs(folder)
+        with open(os.path.join(folder, "CMakeLists.txt"), "w") as f:
+            f.write(CONSUMER_VERSION.replace("@REQUEST@", request))
+        ok, log = run([cmake, "-S", folder, "-B", os.path.join(folder, "build"), "-DCMAKE_PREFIX_PATH=" + whole])
+        check(ok and ("found=" + ("1" if found else "0")) in log,
+              f"find_package(zynvexau {request}) should {'' if found else 'not '}find 1.0.0: {log[-400:]}")
     return report()
+
+
+CONSUMER_VERSION = """cmake_minimum_required(VERSION 3.25)
+project(consumerOfVersion NONE)
+find_package(zynvexau @REQUEST@ CONFIG QUIET)
+if(zynvexau_FOUND)
+  message(STATUS "found=1")
+else()
+  message(STATUS "found=0")
+endif()
+"""
 
 
 def report():

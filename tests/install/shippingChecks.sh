@@ -108,14 +108,36 @@ fi
 ordinals=$(objdump -p "$prefix/bin/zynvexau.dll" |
            awk '/Ordinal Base/ { base = $NF } /^\[Ordinal\/Name Pointer\] Table/ { on = 1; next }
                 on && NF == 0 { on = 0 } on { gsub(/[][]/, " "); print $1 + base, $2 }')
-for expected in "1 GetVexaEnumValueName" "2 GetVexaAttributeIDFromEnumType" "3 GetVexaEnumAttributeCount" \
-                "4 GetVexaEnumAttributeAt" "5 GetVexaEnumValueCount" "6 GetVexaEnumValueAt" "7 GetVexaEnumTypeName"; do
-  if grep -q "^ *${expected#* } *@${expected%% *}\$" "$lib/zynvexau.def"; then
+# The ordinals of the C exports, which a caller bound by ordinal relies on:
+# in the installed .def (and so zynvexau.lib) and in the DLL alike.
+while read -r ordinal name; do
+  if grep -q "^ *$name *@$ordinal\$" "$lib/zynvexau.def" && grep -qx "$ordinal $name" <<<"$ordinals"; then
     pass
   else
-    fail "zynvexau.def does not give ordinal ${expected%% *} to ${expected#* }"
+    fail "ordinal $ordinal is not $name in zynvexau.def and zynvexau.dll"
   fi
-done
+done <<'ORDINALS'
+1 GetVexaEnumValueName
+2 GetVexaAttributeIDFromEnumType
+3 GetVexaEnumAttributeCount
+4 GetVexaEnumAttributeAt
+5 GetVexaEnumValueCount
+6 GetVexaEnumValueAt
+7 GetVexaEnumTypeName
+8 GetVexaPropertyName
+9 GetVexaErrorPropertyLabel
+10 GetVexaReportFragment
+11 GetVexaPropertyNameCount
+12 GetVexaPropertyNameAt
+13 GetVexaErrorPropertyLabelCount
+14 GetVexaErrorPropertyLabelAt
+15 GetVexaReportFragmentCount
+16 GetVexaReportFragmentAt
+17 GetVexaEnumTypeCount
+18 GetVexaEnumTypeAt
+19 GetVexaAttributesFromPropertyName
+20 GetVexaEnumValuesFromName
+ORDINALS
 # Every C export of the installed headers is in the .def (and so in
 # zynvexau.lib), at the ordinal the DLL gives it.
 c_exports=$(cd "$prefix/include" && grep -rhoE 'ZYNVEXAU_CALL +[A-Za-z0-9_]+ *\(' . | sed -E 's/ZYNVEXAU_CALL +//; s/ *\(//' | sort -u)
