@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <zynquelmu/tStringResourceBase.h>
+
 #include <algorithm>
 
 namespace {
@@ -38,6 +40,33 @@ unsigned long viaExport(const tValueKey& key, tStatus2&, tWideString& text) {
     if (name == nullptr || *name == '\0') return 0;
     text.appendAscii(name);
     return 1;
+}
+
+// The same host request to a resource that answers as the string pack does
+// but with no table object: the name, from the plain export, as a host wide
+// string of its own (as a table's getString gives it), appended to the
+// text. What the request costs in the hosts alone: the floor under the
+// string pack's own share.
+struct tWithoutTable final : nZYNQUELM100::tStringResourceBase {
+    const nZYNKESH100::tClass getClass(long& status) const override { return getTObjectClass(status); }
+    nZYNKESH100::tObject& ___KESHGetTObject() override { return *this; }
+    unsigned long doesAttributeHaveEnumeratedValues(long) const override { return 1; }
+
+protected:
+    unsigned long _getEnumAttributeValue(long attributeID, long value, tStatus2& status,
+                                         tWideString& text) const override {
+        const char* found = GetVexaEnumValueName(static_cast<int32_t>(attributeID), static_cast<int32_t>(value));
+        if (found == nullptr || *found == '\0') return 0;
+        const tWideString name(found);
+        text.append(name);
+        return 1;
+    }
+};
+
+unsigned long viaHostWithoutTable(const tValueKey& key, tStatus2& status, tWideString& text) {
+    static const tWithoutTable resource;
+    const iStringResource& asked = resource;
+    return asked.getString(key.attributeID, key.value, kEnumValueName, status, text);
 }
 
 template <class Ask>
@@ -75,10 +104,12 @@ void runEnumValueName(benchmark::State& state, Ask ask) {
 
 void EnumValueName_Framework(benchmark::State& state) { runEnumValueName(state, viaFramework); }
 void EnumValueName_ExportAndWiden(benchmark::State& state) { runEnumValueName(state, viaExport); }
+void EnumValueName_HostWithoutTable(benchmark::State& state) { runEnumValueName(state, viaHostWithoutTable); }
 
 }  // namespace
 
 BENCHMARK(EnumValueName_Framework)->DenseRange(0, 2);
 BENCHMARK(EnumValueName_ExportAndWiden)->DenseRange(0, 2);
+BENCHMARK(EnumValueName_HostWithoutTable)->DenseRange(0, 2);
 BENCHMARK(EnumValueName_Framework)->Name("EnumValueName_FrameworkThreads")->Arg(1)->ThreadRange(1, 8)->UseRealTime();
 BENCHMARK(EnumValueName_ExportAndWiden)->Name("EnumValueName_ExportAndWidenThreads")->Arg(1)->ThreadRange(1, 8)->UseRealTime();

@@ -22,7 +22,7 @@ namespace {
 using tTypeLookup = int32_t (*)(const char*);
 
 bool answersAgree(tTypeLookup lookup) {
-    if (lookup == peerFloorTypeID) return true;
+    if (lookup == peerFloorTypeID || lookup == peerFloorStrlenTypeID) return true;
     for (const char* key : bench::typeNameKeys())
         if (lookup(key) != GetVexaAttributeIDFromEnumType(key)) return false;
     return lookup(nullptr) == 0;
@@ -95,10 +95,12 @@ void EnumType_Gperf(benchmark::State& state) { independentCalls<peerGperfTypeID>
 void EnumType_FlatHashMap(benchmark::State& state) { independentCalls<peerFlatTypeID>(state); }
 void EnumType_UnorderedMap(benchmark::State& state) { independentCalls<peerUnorderedTypeID>(state); }
 void EnumType_Floor(benchmark::State& state) { independentCalls<peerFloorTypeID>(state); }
+void EnumType_FloorStrlen(benchmark::State& state) { independentCalls<peerFloorStrlenTypeID>(state); }
 void EnumTypeChain_Library(benchmark::State& state) { dependentChain<GetVexaAttributeIDFromEnumType>(state); }
 void EnumTypeChain_Gperf(benchmark::State& state) { dependentChain<peerGperfTypeID>(state); }
 void EnumTypeChain_FlatHashMap(benchmark::State& state) { dependentChain<peerFlatTypeID>(state); }
 void EnumTypeChain_Floor(benchmark::State& state) { dependentChain<peerFloorTypeID>(state); }
+void EnumTypeChain_FloorStrlen(benchmark::State& state) { dependentChain<peerFloorStrlenTypeID>(state); }
 
 }  // namespace
 
@@ -107,7 +109,9 @@ BENCHMARK(EnumType_Gperf);
 BENCHMARK(EnumType_FlatHashMap);
 BENCHMARK(EnumType_UnorderedMap);
 BENCHMARK(EnumType_Floor);
+BENCHMARK(EnumType_FloorStrlen);
 BENCHMARK(EnumTypeChain_Library);
 BENCHMARK(EnumTypeChain_Gperf);
 BENCHMARK(EnumTypeChain_FlatHashMap);
 BENCHMARK(EnumTypeChain_Floor);
+BENCHMARK(EnumTypeChain_FloorStrlen);

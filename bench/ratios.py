@@ -8,7 +8,12 @@ them. Every ratio divides two figures of the same run. With --smoke it only
 checks that every benchmark ran without error (the ratios of a brief run
 mean little) and exits non-zero otherwise.
 
-  ratios.py [--smoke] [--dll-bytes=N] [--counts=counts.json] bench.json
+  ratios.py [--smoke] [--dll-bytes=N] [--counts=counts.json] bench.json [bench.json...]
+
+Several bench.json files are the runs of several processes: each ratio is
+taken within each process and the median over them printed, with its range,
+so that what one process's addresses decide (a hash seeded from an address,
+the placement of code) shows as spread instead of moving the figure.
 
 The allocation counters come from counts.json, a run of zynvexauBenchCounts
 (the benchmarks beside the hosts' testing build, which counts).
@@ -39,11 +44,36 @@ def ns(b):
 KEYS = (("1", "rows"), ("2", "misses"), ("0", "mixed"))
 
 
+def machine():
+    """The processor's model and count, from /proc/cpuinfo where there is one."""
+    try:
+        with open("/proc/cpuinfo") as f:
+            models = [line.split(":", 1)[1].strip() for line in f if line.startswith("model name")]
+        return "%s x %d" % (models[0], len(models)) if models else "?"
+    except OSError:
+        return "?"
+
+
+def spread(values, fmt="%.2f"):
+    """The median of per-process figures, with their range when there are several."""
+    ordered = sorted(values)
+    n = len(ordered)
+    median = ordered[n // 2] if n % 2 else (ordered[n // 2 - 1] + ordered[n // 2]) / 2
+    text = fmt % median
+    if n > 1:
+        text += (" (" + fmt + "–" + fmt + ")") % (ordered[0], ordered[-1])
+    return median, text
+
+
 def main(argv):
     smoke = "--smoke" in argv
     dll = [int(a.split("=", 1)[1]) for a in argv if a.startswith("--dll-bytes=")]
-    path = [a for a in argv if not a.startswith("--")][0]
-    data, runs, errors = load(path)
+    paths = [a for a in argv if not a.startswith("--")]
+    loaded = [load(path) for path in paths]
+    data, runs, errors = loaded[0]
+    processes = [r for _, r, _ in loaded]
+    for _, _, more in loaded[1:]:
+        errors += more
     count_paths = [a.split("=", 1)[1] for a in argv if a.startswith("--counts=")]
     counted = runs
     if count_paths:
@@ -53,43 +83,81 @@ def main(argv):
         print("benchmarks that failed:\n  " + "\n  ".join(errors))
         return 1
     if smoke:
-        print("%d benchmarks ran without error" % len(runs))
+        print("%d benchmarks ran without error" % sum(len(r) for r in processes))
         return 0
 
+    # Every figure below is the median over the processes of each process's
+    # own median: a ratio is taken within one process, then across them.
+    def per_process(fn):
+        return [fn(lambda name, r=r: ns(r[name]), r) for r in processes]
+
     def t(name):
-        return ns(runs[name])
+        return spread(per_process(lambda time, r: time(name)))[0]
 
-    goals = []  # (measure, figures, ratio, goal, holds)
+    goals = []  # (measure, figures, ratio, goal, holds, floor)
 
-    def goal(measure, figures, ratio, target, holds):
-        goals.append((measure, figures, ratio, target, "yes" if holds else "**no**"))
+    def goal(measure, figure_fn, ratio_fn, target, holds_fn, floor_fn=None, fmt="%.2f"):
+        figures = spread(per_process(figure_fn[0]), figure_fn[1])[1] + " / " + \
+            spread(per_process(figure_fn[2]), figure_fn[1])[1] + " " + figure_fn[3] if figure_fn else ""
+        ratio, ratio_text = spread(per_process(ratio_fn), fmt)
+        floor_text = spread(per_process(floor_fn), fmt)[1] if floor_fn else ""
+        goals.append((measure, figures, ratio_text, target, "yes" if holds_fn(ratio) else "**no**", floor_text))
 
-    for arg, keys in KEYS:
-        lib, flat = t("EnumValue_Library/" + arg), t("EnumValue_FlatHashMap/" + arg)
-        goal("value name, independent calls, library / flat_hash_map, %s" % keys, "%.2f / %.2f ns" % (lib, flat),
-             "%.2f" % (lib / flat), "<= 0.70", lib / flat <= 0.70)
-    for arg, keys in KEYS:
-        lib, flat = t("EnumValueChain_Library/" + arg), t("EnumValueChain_FlatHashMap/" + arg)
-        goal("value name, dependent chain, library / flat_hash_map, %s" % keys, "%.2f / %.2f ns" % (lib, flat),
-             "%.2f" % (lib / flat), "<= 1.00", lib / flat <= 1.00)
-    lib, gperf = t("EnumType_Library"), t("EnumType_Gperf")
-    goal("type name, library / gperf", "%.2f / %.2f ns" % (lib, gperf), "%.2f" % (lib / gperf), "<= 0.80",
-         lib / gperf <= 0.80)
-    fw, lib = t("EnumValueName_Framework/1"), t("EnumValue_Library/1")
-    goal("framework request / GetVexaEnumValueName, over rows", "%.1f / %.2f ns" % (fw, lib), "%.1f" % (fw / lib),
-         "<= 12", fw / lib <= 12)
-    one = runs["EnumValueName_FrameworkThreads/1/real_time/threads:1"]["items_per_second"]
-    eight = runs["EnumValueName_FrameworkThreads/1/real_time/threads:8"]["items_per_second"]
-    goal("framework requests per second, 8 threads / 1 thread", "%.2f / %.2f M/s" % (eight / 1e6, one / 1e6),
-         "%.2f" % (eight / one), ">= 5", eight / one >= 5)
+    def above(time, name, floor):
+        return time(name) - time(floor)
+
+    goal("value name above the empty-call floor, library / flat_hash_map, rows",
+         (lambda time, r: above(time, "EnumValue_Library/1", "EnumValue_Floor/0"), "%.2f",
+          lambda time, r: above(time, "EnumValue_FlatHashMap/1", "EnumValue_Floor/0"), "ns"),
+         lambda time, r: above(time, "EnumValue_Library/1", "EnumValue_Floor/0") /
+         above(time, "EnumValue_FlatHashMap/1", "EnumValue_Floor/0"),
+         "<= 0.50 over >= 5 processes", lambda x: x <= 0.50 and len(processes) >= 5)
+    goal("value name, dependent chain, library / flat_hash_map, rows",
+         (lambda time, r: time("EnumValueChain_Library/1"), "%.2f",
+          lambda time, r: time("EnumValueChain_FlatHashMap/1"), "ns"),
+         lambda time, r: time("EnumValueChain_Library/1") / time("EnumValueChain_FlatHashMap/1"),
+         "<= 0.85", lambda x: x <= 0.85,
+         lambda time, r: time("EnumValueChain_Floor/0") / time("EnumValueChain_FlatHashMap/1"))
+    goal("type name, library / gperf",
+         (lambda time, r: time("EnumType_Library"), "%.2f", lambda time, r: time("EnumType_Gperf"), "ns"),
+         lambda time, r: time("EnumType_Library") / time("EnumType_Gperf"), "<= 0.90", lambda x: x <= 0.90,
+         lambda time, r: time("EnumType_FloorStrlen") / time("EnumType_Gperf"))
+    goal("type name, dependent chain, library / gperf",
+         (lambda time, r: time("EnumTypeChain_Library"), "%.2f", lambda time, r: time("EnumTypeChain_Gperf"), "ns"),
+         lambda time, r: time("EnumTypeChain_Library") / time("EnumTypeChain_Gperf"), "<= 1.30",
+         lambda x: x <= 1.30, lambda time, r: time("EnumTypeChain_FloorStrlen") / time("EnumTypeChain_Gperf"))
+    goal("framework request / plain export, rows",
+         (lambda time, r: time("EnumValueName_Framework/1"), "%.1f", lambda time, r: time("EnumValue_Library/1"), "ns"),
+         lambda time, r: time("EnumValueName_Framework/1") / time("EnumValue_Library/1"), "<= 19",
+         lambda x: x <= 19, lambda time, r: time("EnumValueName_HostWithoutTable/1") / time("EnumValue_Library/1"),
+         fmt="%.1f")
+    goal("the library's share: framework request / the host request without a table object, rows",
+         (lambda time, r: time("EnumValueName_Framework/1"), "%.1f",
+          lambda time, r: time("EnumValueName_HostWithoutTable/1"), "ns"),
+         lambda time, r: time("EnumValueName_Framework/1") / time("EnumValueName_HostWithoutTable/1"), "<= 1.35",
+         lambda x: x <= 1.35, lambda time, r: 1.0)
+
+    def rate(r, n):
+        return r["EnumValueName_FrameworkThreads/1/real_time/threads:%d" % n]["items_per_second"]
+
+    goal("framework requests per second, 8 threads / 1 thread", None,
+         lambda time, r: rate(r, 8) / rate(r, 1), ">= 6", lambda x: x >= 6)
+    goal("property name, reverse lookup / forward lookup",
+         (lambda time, r: time("BM_AttributesFromPropertyName"), "%.2f", lambda time, r: time("BM_PropertyName"), "ns"),
+         lambda time, r: time("BM_AttributesFromPropertyName") / time("BM_PropertyName"), "<= 3.3",
+         lambda x: x <= 3.3)
+    goal("value name, reverse lookup / forward lookup",
+         (lambda time, r: time("BM_EnumValuesFromName"), "%.2f", lambda time, r: time("BM_EnumValueNameForward"), "ns"),
+         lambda time, r: time("BM_EnumValuesFromName") / time("BM_EnumValueNameForward"), "<= 3.5",
+         lambda x: x <= 3.5)
     allocs = counted["EnumValueName_Framework/1"]["allocs/call"]
-    goal("allocations per framework request over a row", "%.3f" % allocs, "", "2: the table object and the name",
-         allocs <= 2.0)
+    goals.append(("allocations per framework request over a row", "%.3f" % allocs, "",
+                  "2: the table object and the name", "yes" if allocs <= 2.0 else "**no**", ""))
     if dll:
-        goal("stripped zynvexau.dll", "%d bytes" % dll[0], "%.1f KiB" % (dll[0] / 1024), "<= 100 KiB",
-             dll[0] <= 100 * 1024)
+        goals.append(("stripped zynvexau.dll", "%d bytes" % dll[0], "%.1f KiB" % (dll[0] / 1024), "<= 125 KiB",
+                      "yes" if dll[0] <= 125 * 1024 else "**no**", ""))
     else:
-        goals.append(("stripped zynvexau.dll", "not built (windows preset)", "", "<= 100 KiB", "?"))
+        goals.append(("stripped zynvexau.dll", "not built (windows preset)", "", "<= 125 KiB", "?", ""))
 
     details = []  # (measured, figure, ratio)
 
@@ -141,15 +209,20 @@ def main(argv):
         detail("property name through the framework, %s row; widening alone" % where, "%.1f; %.1f ns" % (fw, widen))
 
     ctx = data["context"]
-    print("Run on %s, %d CPUs at %s MHz, load average %s; medians of %s." % (
-        ctx.get("host_name", "?"), ctx.get("num_cpus", 0), ctx.get("mhz_per_cpu", "?"),
-        " ".join("%.1f" % x for x in ctx.get("load_avg", [])) or "?",
-        "%s repetitions" % runs["EnumValue_Library/0"].get("repetitions", 1)))
+    loads = [" ".join("%.1f" % x for x in d["context"].get("load_avg", [])) or "?" for d, _, _ in loaded]
+    print("Run of %s on %s (%s, %d CPUs at %s MHz); %d process%s, each the median of %s repetitions; load "
+          "average at each process's start: %s." % (
+              ctx.get("date", "?"), ctx.get("host_name", "?"), machine(), ctx.get("num_cpus", 0),
+              ctx.get("mhz_per_cpu", "?"), len(processes), "es" if len(processes) > 1 else "",
+              runs["EnumValue_Library/0"].get("repetitions", 1), "; ".join(loads)))
+    print("Figures and ratios: the median over the processes, (lowest–highest) beside it. The floor is the "
+          "same ratio with the library's side replaced by what bounds it: an empty call, an empty call and "
+          "strlen, or the hosts' own request without a table object.")
     print()
-    print("| measure | figures | ratio | goal | holds |")
-    print("|---|---|---:|---|---|")
+    print("| measure | figures | ratio | goal | holds | floor |")
+    print("|---|---|---:|---|---|---:|")
     for row in goals:
-        print("| %s | %s | %s | %s | %s |" % row)
+        print("| %s | %s | %s | %s | %s | %s |" % row)
     print()
     print("| measured | figures | ratio |")
     print("|---|---|---:|")

@@ -15,6 +15,9 @@
 // Answer at once: the floor of a call into another library.
 PEER_API const char* peerFloorValueName(int32_t attributeID, int32_t value);
 PEER_API int32_t peerFloorTypeID(const char* enumTypeName);
+// Measures the name with strlen and answers its length: the floor of any
+// lookup that learns the name's length first.
+PEER_API int32_t peerFloorStrlenTypeID(const char* enumTypeName);
 
 // absl::flat_hash_map.
 PEER_API const char* peerFlatValueName(int32_t attributeID, int32_t value);
