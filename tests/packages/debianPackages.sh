@@ -96,7 +96,7 @@ check 'grep -q "^ GetVexaEnumValueName@Base " "$work/symbols"' "libzynvexau1's s
 
 # Nothing of ours on disk before.
 ours() {
-  find /usr /etc /opt /var/lib/dpkg/info \( -iname '*zynvexau*' -o -iname '*zynvornu*' -o -iname '*zynkeshu*' \
+  find /usr /etc /opt /var/lib \( -iname '*zynvexau*' -o -iname '*zynvornu*' -o -iname '*zynkeshu*' \
     -o -iname '*zynquelmu*' -o -iname '*zynplixu*' -o -name vexa -o -name 'vexa.1*' \) 2>/dev/null | sort
 }
 ours >"$work/before"
