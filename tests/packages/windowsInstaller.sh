@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The Windows installer under wine, in a wine prefix of its own: an
 # installer built with a lower version is installed, then the current one
-# upgrades it in place; the installed vexa.exe answers, and the README's C
+# upgrades it in place; the installed vexa.exe answers, the README's C
 # example and its CMake project build with mingw-w64 against the installed
-# tree and run; the older installer then refuses to downgrade. Uninstalled,
+# tree and run, and so does an MSVC-style caller linked with zynvexau.lib; the older installer then refuses to downgrade. Uninstalled,
 # no file and no registry key of ours is left; a runtime-only install
 # (ADDLOCAL=Runtime) brings the DLLs and programs without the development
 # files, and uninstalls as cleanly.
@@ -126,6 +126,22 @@ if readme_block "### C: the plain exports" '```c' >"$work/c/main.c" &&
   fi
 else
   fail "README: the C or C++ example, its output or its CMake project is missing"
+fi
+
+# An MSVC-style C caller (clang for the msvc target, lld-link) against the
+# installed MSVC import library, as tests/install builds it.
+mkdir -p "$work/msvc"
+printf 'LIBRARY kernel32.dll\nEXPORTS\n    GetStdHandle@4\n    WriteFile@20\n    ExitProcess@4\n' >"$work/msvc/kernel32.def"
+if llvm-dlltool -m i386 -k -d "$work/msvc/kernel32.def" -l "$work/msvc/kernel32.lib" 2>"$work/msvc/build.log" &&
+   clang --target=i686-pc-windows-msvc -ffreestanding -O2 -I"$installed/include" \
+     -c "$source_dir/tests/install/consumers/msvcConsumer.c" -o "$work/msvc/consumer.obj" 2>>"$work/msvc/build.log" &&
+   lld-link /nologo /safeseh /entry:start /subsystem:console /nodefaultlib /out:"$work/msvc/consumer.exe" \
+     "$work/msvc/consumer.obj" "$installed/lib/zynvexau.lib" "$work/msvc/kernel32.lib" >>"$work/msvc/build.log" 2>&1; then
+  answer=$(run "$work/msvc/consumer.exe" | tail -1)
+  check '[ "$answer" = "all answers as expected" ]' "the MSVC-style caller against the installed zynvexau.lib: $answer"
+else
+  cat "$work/msvc/build.log"
+  fail "the MSVC-style caller does not build against the installed zynvexau.lib"
 fi
 
 check '! msiexec /i "$older" /qn' "the 0.9.0 installer installs over $version"
