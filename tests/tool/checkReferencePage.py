@@ -99,14 +99,14 @@ def search_hash(word, kind):
     return "#search=" + quoted + ("&kind=" + kind if kind else "")
 
 
-def start_browser(profile):
+def start_browser(profile, chromium=None):
     try:
         from selenium import webdriver
         from selenium.webdriver.chrome.service import Service
     except ImportError as error:
         raise BrowserMissing("selenium cannot be imported by %s (%s); install python3-selenium "
                              "(scripts/install-deps)" % (sys.executable, error))
-    chromium = (os.environ.get("ZYNVEXAU_CHROMIUM") or shutil.which("chromium")
+    chromium = (chromium or os.environ.get("ZYNVEXAU_CHROMIUM") or shutil.which("chromium")
                 or shutil.which("chromium-browser"))
     driver = os.environ.get("ZYNVEXAU_CHROMEDRIVER") or shutil.which("chromedriver")
     if not chromium or not driver:
@@ -320,6 +320,22 @@ def check_keyboard(checks, browser, url):
                  "Escape clears the word, the hits and the URL's search (%d hits before): %s" % (before, state))
 
 
+def check_without_script(checks, browser, url):
+    """With scripts off: no search field that cannot answer, and a deep link
+    still marked and in view, by the style alone."""
+    browser.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
+    browser.get("about:blank")
+    browser.get(url + "#label-113")
+    seen = browser.execute_script(LINK_SCRIPT, "label-113")
+    ran = browser.execute_script("return document.documentElement.hasAttribute('data-ready')")
+    field = browser.find_element("id", "search").is_displayed()
+    browser.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": False})
+    checks.check(not ran and not field, "without scripts the search field is not shown (script ran: %s)" % ran)
+    checks.check(seen is not None and seen["background"] not in (seen["page"], "rgba(0, 0, 0, 0)") and 0 <= seen["top"]
+                 and seen["bottom"] <= seen["height"],
+                 "without scripts #label-113 is in view and marked: %s" % seen)
+
+
 def check_schemes(checks, browser, url):
     browser.get(url)
     seen = {}
@@ -373,6 +389,13 @@ def main():
                  "enum": {(e["attribute"], v): n for e in dump["enums"] for v, n in e["rows"]},
                  "status": {s["code"]: s["text"] for s in statuses}}
 
+        # A browser that cannot start is a failure that says why.
+        try:
+            start_browser(os.path.join(work, "refused"), chromium=os.path.join(work, "no-chromium")).quit()
+            checks.check(False, "a Chromium that does not exist started")
+        except BrowserMissing as missing:
+            checks.check("no-chromium" in str(missing) and "did not start" in str(missing),
+                         "a browser that cannot start is named in the failure: %s" % missing)
         try:
             browser = start_browser(os.path.join(work, "profile"))
         except BrowserMissing as missing:
@@ -386,6 +409,7 @@ def main():
         check_links(checks, browser, url, texts)
         check_keyboard(checks, browser, url)
         check_schemes(checks, browser, url)
+        check_without_script(checks, browser, url)
 
         # The artefact: a search as a reader sees it.
         browser.get(url + search_hash("VoltageUnits", ""))
