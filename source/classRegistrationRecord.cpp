@@ -4,10 +4,25 @@
 // symbol is defined here as raw static storage of the record's size. A C
 // name equal to the member's linkage name gives it that very symbol on both
 // targets. This file must not see the class.
+//
+// Until the record is built, its first word holds the storage's own
+// address: a program linked without position-independent data (a copy
+// relocation) holds a copy of these bytes made before the library's load
+// code runs, and that word tells the library the copy is of its own record
+// (classRegistration.cpp).
+
 #include <zynkeshu/tObject.h>
 #include <zynvexau/zynvexauExport.h>
 
+namespace nZYNVEXA100 {
+struct alignas(nZYNKESH100::tClassImplementation) tClassRecordStorage {
+    const void* origin;
+    unsigned char rest[sizeof(nZYNKESH100::tClassImplementation) - sizeof(const void*)];
+};
+static_assert(sizeof(tClassRecordStorage) == sizeof(nZYNKESH100::tClassImplementation), "the record's size");
+}  // namespace nZYNVEXA100
+
 extern "C" {
-ZYNVEXAU_API alignas(nZYNKESH100::tClassImplementation) unsigned char
-    _ZN11nZYNVEXA10021tCppEnglishStringPack24___myClassImplementationE[sizeof(nZYNKESH100::tClassImplementation)];
+ZYNVEXAU_API nZYNVEXA100::tClassRecordStorage _ZN11nZYNVEXA10021tCppEnglishStringPack24___myClassImplementationE = {
+    &_ZN11nZYNVEXA10021tCppEnglishStringPack24___myClassImplementationE, {}};
 }

@@ -1,5 +1,6 @@
 #include <zynvexau/tCppEnglishStringPack.h>
 
+#include "internal/classRegistration.h"
 #include "internal/enumValueTableFactory.h"
 #include "internal/releaseStringTable.h"
 #include "internal/libraryIdentity.h"
@@ -52,7 +53,7 @@ unsigned long tCppEnglishStringPack::_getEnumAttributeValue(long attributeID, lo
 
 const void* tCppEnglishStringPack::___CPPKRLCast(const tCppEnglishStringPack* object,
                                                  const unsigned long* const classID) {
-    if (classID == &___classID) return object;
+    if (isStringPackClassID(classID)) return object;
     return tStringResourceBase::___CPPKRLCast(static_cast<const tStringResourceBase*>(object), classID);
 }
 

@@ -4,6 +4,7 @@
 
 namespace nZYNKESH100 {
 class tObject;
+class tClassImplementation;
 }
 
 namespace nZYNVEXA100 {
@@ -12,6 +13,14 @@ namespace nZYNVEXA100 {
 // exit callback; the callback registration's result (0 registered, 1 not).
 // A record whose exit callback could not be registered is withdrawn at once.
 int initializeClassRegistration();
+
+// The record as built: ___myClassImplementation, or the program's copy of
+// it where the program reads a copy (classRegistration.cpp).
+const nZYNKESH100::tClassImplementation* classRecord();
+
+// Whether a class ID is the string pack's: the address of ___classID, or of
+// the program's copy of it where the record was built in the program's copy.
+bool isStringPackClassID(const unsigned long* classID);
 
 // Destroys the record in place, once however often it runs.
 void removeClassRegistration();

@@ -37,10 +37,10 @@ public:
     static const nZYNKESH100::tClass staticGetClass(long& status);
 
     // The class ID is this constant's address.
-    static const unsigned long ___classID ZYNVEXAU_DATA;
+    static const unsigned long ___classID;
     // The class registration record; it exists between the library's load
     // and its final unload.
-    static const nZYNKESH100::tClassImplementation ___myClassImplementation ZYNVEXAU_DATA;
+    static const nZYNKESH100::tClassImplementation ___myClassImplementation;
 
     ZYNVEXAU_HOST_ALLOCATED
 

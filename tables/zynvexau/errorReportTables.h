@@ -13,15 +13,15 @@ namespace nZYNVEXA100 {
 // are templates a caller may instantiate.
 struct ZYNVEXAU_API tReportFragmentRows {
     static const tStringTableEntry* rows();
-    static const uint32_t count ZYNVEXAU_DATA;
+    static const uint32_t count;
 };
 struct ZYNVEXAU_API tErrorPropertyLabelRows {
     static const tStringTableEntry* rows();
-    static const uint32_t count ZYNVEXAU_DATA;
+    static const uint32_t count;
 };
 struct ZYNVEXAU_API tPropertyNameRows {
     static const tStringTableEntry* rows();
-    static const uint32_t count ZYNVEXAU_DATA;
+    static const uint32_t count;
 };
 
 typedef tStringTable<tReportFragmentRows> tReportFragmentTable;

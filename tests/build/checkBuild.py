@@ -35,6 +35,7 @@ failures = []
 def check(condition, message):
     if not condition:
         failures.append(message)
+    return condition
 
 
 def listed_presets(cmake, source):
@@ -103,8 +104,9 @@ def check_test_script(source):
                              capture_output=True, text=True, timeout=60)
         lines = run.stdout.strip().splitlines()
         check(run.returncode != 0, "scripts/test exits 0 although a suite failed")
-        check(lines[-1:] == ["ctest: 4 passed, 1 failed"],
-              f"scripts/test does not close with 'ctest: 4 passed, 1 failed': {lines[-3:]}")
+        # native-debug 2 of 3, native-clang and windows 2 of 2 each.
+        check(lines[-1:] == ["ctest: 6 passed, 1 failed"],
+              f"scripts/test does not close with 'ctest: 6 passed, 1 failed': {lines[-3:]}")
         check("== windows (wine)" in lines, "scripts/test stops before the second suite after a failing one")
         check(os.listdir(temporary) == [], f"scripts/test leaves temporary files: {os.listdir(temporary)}")
 
@@ -125,6 +127,25 @@ def check_without_googletest(cmake, source, toolchain):
                   f"{name}: without GoogleTest the tests are not turned off")
 
 
+def check_configurations(cmake, source):
+    """BUILD_SHARED_LIBS=OFF is refused with the reason; a build with tests
+    off has no testing build of the hosts or the library."""
+    with tempfile.TemporaryDirectory() as build:
+        run = subprocess.run([cmake, "-S", source, "-B", build, "-G", "Ninja", "-DBUILD_SHARED_LIBS=OFF"],
+                             capture_output=True, text=True)
+        check(run.returncode != 0 and "shared library by its nature" in run.stderr,
+              f"BUILD_SHARED_LIBS=OFF is not refused with its reason: {run.stderr.strip()[-400:]}")
+    with tempfile.TemporaryDirectory() as build:
+        run = subprocess.run([cmake, "-S", source, "-B", build, "-G", "Ninja", "-DZYNVEXAU_BUILD_TESTS=OFF"],
+                             capture_output=True, text=True)
+        if check(run.returncode == 0, f"configuring with tests off fails: {run.stderr.strip()[-400:]}"):
+            targets = subprocess.run(["ninja", "-C", build, "-t", "targets", "all"], capture_output=True, text=True)
+            testing = [line.split(":")[0] for line in targets.stdout.splitlines()
+                       if re.search(r"_testing|zynvexau_internal|/testing/", line)]
+            check(targets.returncode == 0 and not testing,
+                  f"a build with tests off builds testing targets: {testing[:5]}")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--source", required=True)
@@ -134,6 +155,7 @@ def main():
     check_presets(arguments.cmake, arguments.source)
     check_test_script(arguments.source)
     check_without_googletest(arguments.cmake, arguments.source, arguments.toolchain)
+    check_configurations(arguments.cmake, arguments.source)
     for failure in failures:
         print("FAIL", failure)
     return 1 if failures else 0

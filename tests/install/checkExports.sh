@@ -2,20 +2,26 @@
 # Installs a built tree into a temporary prefix and compares the export table
 # of each installed library with the documented set in exports/NAME.txt:
 # demangled names, one a line; a line tagged "[linux] " or "[windows] "
-# holds on that target only; a tag with a question mark ("[linux?] ") names
-# a copy the compiler emits only where it did not inline its users away
-# (unoptimised builds), so it may be exported or not; "#" starts a comment.
+# holds on that target only, "[gcc] " or "[clang] " with that compiler only,
+# "[linux-clang] " where both hold (what either compiler legitimately
+# emits: clang makes no complete-object constructor for an abstract class,
+# and exports construction vtables); a tag with a question mark
+# ("[linux?] ") names a copy the compiler emits only where it did not
+# inline its users away (unoptimised builds), so it may be exported or not;
+# "#" starts a comment.
 # Nothing more may be exported (no test control) and nothing less.
 #
-#   checkExports.sh --build=DIR --target=linux|windows --tool=NM_OR_OBJDUMP [--libdir=RELATIVE_DIR]
+#   checkExports.sh --build=DIR --target=linux|windows --compiler=gcc|clang --tool=NM_OR_OBJDUMP
+#       [--libdir=RELATIVE_DIR]
 set -uo pipefail
 
-build= target= tool= libdir=lib
+build= target= compiler= tool= libdir=lib
 for argument in "$@"; do
   case $argument in
     --build=*) build=${argument#*=} ;;
     --target=*) target=${argument#*=} ;;
     --tool=*) tool=${argument#*=} ;;
+    --compiler=*) compiler=${argument#*=} ;;
     --libdir=*) libdir=${argument#*=} ;;
     *) echo "unknown argument: $argument" >&2; exit 2 ;;
   esac
@@ -45,12 +51,15 @@ exported() {
 # The documented names for this target, sorted: those that must be
 # exported (kind "must"), or those that may be (kind "may").
 documented_for() {
-  sed -e 's/#.*//' -e 's/[[:space:]]*$//' "$1" | awk -v target="$target" -v kind="$2" '
+  sed -e 's/#.*//' -e 's/[[:space:]]*$//' "$1" | awk -v target="$target" -v compiler="$compiler" -v kind="$2" '
     /^$/ { next }
-    /^\[[a-z]+\??\] / {
+    /^\[[a-z-]+\??\] / {
       tag = substr($1, 2, length($1) - 2)
       optional = sub(/\?$/, "", tag)
-      if (tag == target && (optional ? kind == "may" : kind == "must")) print substr($0, length($1) + 2)
+      holds = 1
+      parts = split(tag, part, "-")
+      for (i = 1; i <= parts; i++) if (part[i] != target && part[i] != compiler) holds = 0
+      if (holds && (optional ? kind == "may" : kind == "must")) print substr($0, length($1) + 2)
       next
     }
     kind == "must" { print }' | LC_ALL=C sort

@@ -13,6 +13,7 @@ program is printed to FILE.c, and the names to standard output."""
 import argparse
 import json
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -70,7 +71,7 @@ class tWalker:
             return node.get("storageClass") == "extern"
         return False
 
-    def walk(self, node, in_record=False, skipped=False):
+    def walk(self, node, in_record=False, skipped=False, abstract=False):
         kind = node.get("kind")
         declared_in = self.node_file(node)
         if kind == "NamespaceDecl" and not node.get("name"):
@@ -79,8 +80,16 @@ class tWalker:
             skipped = True
         if (not skipped and self.ours(declared_in) and self.needs_export(node, in_record)
                 and node.get("mangledName")):
-            self.names.append((node["mangledName"], declared_in, node.get("name", "")))
+            name = node["mangledName"]
+            if kind == "CXXConstructorDecl" and abstract:
+                # An abstract class is only ever constructed as a base: its
+                # callers need the base-object constructor (C2), and clang
+                # emits no complete-object one (C1), which clang's AST names.
+                name = re.sub(r"C1E", "C2E", name, count=1)
+            self.names.append((name, declared_in, node.get("name", "")))
         record = kind == "CXXRecordDecl"
+        if record:
+            abstract = bool(node.get("definitionData", {}).get("isAbstract"))
         if kind in FUNCTIONS or kind == "VarDecl":
             # Bodies and initialisers hold no declarations of the interface,
             # but their locations still have to be read in order.
@@ -90,7 +99,7 @@ class tWalker:
         if kind in ("NamespaceDecl", "TranslationUnitDecl", "LinkageSpecDecl"):
             in_record = False
         for child in node.get("inner", []):
-            self.walk(child, record or in_record, skipped)
+            self.walk(child, record or in_record, skipped, abstract)
 
 
 def main():

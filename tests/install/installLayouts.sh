@@ -3,8 +3,9 @@
 # distribution makes, and runs installAndConsume.sh on each: the library
 # folder `lib`, Debian's multiarch `lib/x86_64-linux-gnu` (each moved after
 # the install) and an absolute library folder under the configured prefix.
-# Then the run paths a user sets with CMAKE_INSTALL_RPATH, an empty one
-# too, are the ones installed. The build is made once; each layout is a
+# Then every ordinary consumer links and runs (consumerMatrix.sh), and the
+# run paths a user sets with CMAKE_INSTALL_RPATH, an empty one too, are the
+# ones installed. The build is made once; each layout is a
 # reconfiguration, which only relinks.
 #
 #   installLayouts.sh --source=DIR --work=DIR --version=X.Y.Z --c-compiler=CC --cxx-compiler=CXX
@@ -52,6 +53,20 @@ for layout in lib lib/x86_64-linux-gnu "$absolute/lib"; do
   configure -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_INSTALL_LIBDIR="$layout" -UCMAKE_INSTALL_RPATH || continue
   bash "$source/tests/install/installAndConsume.sh" "${arguments[@]}" || fail "library folder $layout"
 done
+
+# Every ordinary consumer, against the multiarch layout (the last relative
+# one above, configured again).
+echo "== consumers"
+if configure -DCMAKE_INSTALL_PREFIX=/usr/local -DCMAKE_INSTALL_LIBDIR=lib/x86_64-linux-gnu -UCMAKE_INSTALL_RPATH; then
+  rm -rf "$work/consumers"
+  if cmake --install "$build" --prefix "$work/consumers/prefix" >"$work/install.log" 2>&1; then
+    bash "$source/tests/install/consumerMatrix.sh" --prefix="$work/consumers/prefix" \
+      --libdir="$work/consumers/prefix/lib/x86_64-linux-gnu" --source="$source" --work="$work/consumers/work" ||
+      fail "consumers"
+  else
+    fail "cmake --install for the consumers: $(tail -5 "$work/install.log")"
+  fi
+fi
 
 # The run paths as the user sets them.
 runpath() { readelf -d "$1" 2>&1 | sed -n 's/.*Library runpath: \[\(.*\)\]/\1/p'; }

@@ -42,13 +42,18 @@ std::string copyPath() {
     folder.erase(folder.find_last_of("\\/"));
     return folder + "\\..\\libraryCopy\\zynvexau.dll";
 }
-void* openCopy() { return reinterpret_cast<void*>(LoadLibraryA(copyPath().c_str())); }
+// One way to load a copy on Windows.
+const int kOpenModes[] = {0};
+void* openCopy(int = 0) { return reinterpret_cast<void*>(LoadLibraryA(copyPath().c_str())); }
 void* symbol(void* copy, const char* name) {
     return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(copy), name));
 }
 bool closeCopy(void* copy) { return FreeLibrary(static_cast<HMODULE>(copy)) != 0; }
 #else
-void* openCopy() { return dlopen(ZYNVEXAU_LIBRARY_COPY, RTLD_NOW | RTLD_LOCAL); }
+// A copy's symbols kept to itself, or added to the process's global scope
+// after the linked copy's.
+const int kOpenModes[] = {RTLD_NOW | RTLD_LOCAL, RTLD_NOW | RTLD_GLOBAL};
+void* openCopy(int mode = RTLD_NOW | RTLD_LOCAL) { return dlopen(ZYNVEXAU_LIBRARY_COPY, mode); }
 void* symbol(void* copy, const char* name) { return dlsym(copy, name); }
 bool closeCopy(void* copy) { return dlclose(copy) == 0; }
 #endif
@@ -106,9 +111,11 @@ void expectLinkedCopyAlone() {
     EXPECT_EQ(createCheckAndDestroy({&tCppEnglishStringPack::___classID}), linkedRecord());
 }
 
-TEST(LibraryCopy, EachCopyHasItsOwnRecordAndClassID) {
+// Loads the copy beside the linked one, checks both records and class IDs
+// and a string pack of each, and unloads it.
+void expectEachCopyItsOwn(int mode) {
     expectLinkedCopyAlone();
-    void* copy = openCopy();
+    void* copy = openCopy(mode);
     ASSERT_NE(copy, nullptr);
     auto* copyRecord = static_cast<const tClassImplementation*>(symbol(copy, kRecordSymbol));
     auto* copyClassID = static_cast<const unsigned long*>(symbol(copy, kClassIDSymbol));
@@ -127,6 +134,13 @@ TEST(LibraryCopy, EachCopyHasItsOwnRecordAndClassID) {
 
     ASSERT_TRUE(closeCopy(copy));
     expectLinkedCopyAlone();
+}
+
+TEST(LibraryCopy, EachCopyHasItsOwnRecordAndClassID) {
+    for (const int mode : kOpenModes) {
+        SCOPED_TRACE("open mode " + std::to_string(mode));
+        expectEachCopyItsOwn(mode);
+    }
 }
 
 // The copy's load makes four allocations (the class name, the record's copy

@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include <cstdio>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -42,9 +43,7 @@ bool wideArguments(std::vector<std::string>& arguments) {
 }
 #endif
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int runTool(int argc, char** argv) {
     std::vector<const char*> words(argv, argv + argc);
 #if defined(_WIN32)
     // Texts leave byte for byte, as on Linux: no CR before each LF.
@@ -71,4 +70,18 @@ int main(int argc, char** argv) {
         return nVexaTool::kExitWriteFailure;
     }
     return status;
+}
+
+}  // namespace
+
+// The tool's own allocations (its strings and lists) fail with bad_alloc:
+// one line and the library-failure status, never an abort. The library's
+// allocation failures reach the tool as statuses instead.
+int main(int argc, char** argv) {
+    try {
+        return runTool(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fputs("vexa: out of memory\n", stderr);
+        return nVexaTool::kExitLibraryFailure;
+    }
 }
