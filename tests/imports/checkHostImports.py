@@ -4,8 +4,8 @@ lists, under the host that the list names, and nothing else; and every entry
 of the list for this target is still taken, so the list stays true (but for
 those tagged with a question mark, which a build may take or not).
 
-    checkHostImports.py --list FILE --library LIB --target linux --tool NM --host NAME=LIB...
-    checkHostImports.py --list FILE --library DLL --target windows --tool OBJDUMP
+    checkHostImports.py --list FILE --library LIB --target linux --compiler gcc|clang --tool NM --host NAME=LIB...
+    checkHostImports.py --list FILE --library DLL --target windows --compiler gcc --tool OBJDUMP
 
 On Linux an import is an undefined symbol of the dynamic symbol table that a
 host library defines; on Windows, a name of the import table under a host
@@ -19,7 +19,7 @@ import sys
 HOSTS = ["ZYNPLIXU", "zynvornu", "zynkeshu", "zynquelmu"]
 
 
-def read_list(path, target):
+def read_list(path, target, compiler):
     """{host: {name: line number}} for this target, and the names that may
     be imported or not."""
     listed = {host: {} for host in HOSTS}
@@ -34,9 +34,9 @@ def read_list(path, target):
             if host not in listed:
                 sys.exit(f"{path}:{number}: unknown host {host}")
             continue
-        tag = re.match(r"\[(linux|windows)(\??)\] (.*)", line)
+        tag = re.match(r"\[([a-z-]+)(\??)\] (.*)", line)
         if tag:
-            if tag.group(1) != target:
+            if any(part not in (target, compiler) for part in tag.group(1).split("-")):
                 continue
             line = tag.group(3)
             if tag.group(2):
@@ -90,11 +90,12 @@ def main():
     parser.add_argument("--list", required=True)
     parser.add_argument("--library", required=True)
     parser.add_argument("--target", choices=["linux", "windows"], required=True)
+    parser.add_argument("--compiler", choices=["gcc", "clang"], required=True)
     parser.add_argument("--tool", required=True)
     parser.add_argument("--host", action="append", default=[], help="NAME=LIBRARY, on Linux")
     arguments = parser.parse_args()
 
-    listed, optional = read_list(arguments.list, arguments.target)
+    listed, optional = read_list(arguments.list, arguments.target, arguments.compiler)
     if arguments.target == "linux":
         hosts = dict(entry.split("=", 1) for entry in arguments.host)
         if sorted(hosts) != sorted(HOSTS):
