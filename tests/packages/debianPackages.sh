@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The Debian packages as a user gets them: builds them (scripts/package deb),
 # runs lintian on every one (no error, no warning), installs them all into
-# this machine with apt-get, builds the README's C and C++ examples and its
+# this machine with the README's apt-get command, builds the README's C and C++ examples and its
 # CMake project against the installed system with no prefix named, runs the
 # installed vexa, its man page and its bash completion, then purges the
-# packages and checks that nothing of them is left on disk.
+# packages with the README's command and checks that nothing of them is left
+# on disk.
 #
 #   debianPackages.sh [--packages=DIR]   (DIR: already built packages)
 #
@@ -105,14 +106,37 @@ if [ -s "$work/before" ]; then
   finish
 fi
 
+# The README's two commands, install and purge, run as written (sudo
+# dropped for root, -y added), from a folder whose build/packages holds the
+# packages.
+readme_commands=$(awk '
+  /^- \*\*Debian packages\*\*/ { after = 1; next }
+  after && !inside && $0 == "  ```sh" { inside = 1; next }
+  inside && $0 == "  ```" { exit }
+  inside { sub(/^  /, ""); print }' "$source_dir/README.md")
+install_command=$(echo "$readme_commands" | sed -n 1p)
+purge_command=$(echo "$readme_commands" | sed -n 2p)
+check '[[ $install_command == "sudo apt-get install ./build/packages/"* && $purge_command == "sudo apt-get purge "* ]]' \
+  "README: the Debian packages' install and purge commands are not there: $readme_commands"
+# as_readme COMMAND: runs a README command with apt-get's answers given.
+as_readme() {
+  local command=${1/#sudo /$SUDO }
+  (cd "$work/readme-root" && eval "DEBIAN_FRONTEND=noninteractive ${command/apt-get /apt-get -y -q }")
+}
+mkdir -p "$work/readme-root/build"
+ln -s "$packages" "$work/readme-root/build/packages"
+
 installed=1
-if DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q "${debs[@]}" >"$work/install.log" 2>&1; then
+if as_readme "$install_command" >"$work/install.log" 2>&1; then
   pass
 else
   cat "$work/install.log"
-  fail "apt-get install of the packages"
+  fail "the README's install command: $install_command"
   finish
 fi
+for name in "${names[@]}"; do
+  check 'dpkg -s "$name" 2>/dev/null | grep -qx "Status: install ok installed"' "$name is not installed"
+done
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 for file in "/usr/lib/$multiarch/libzynvexau.so.1" "/usr/lib/$multiarch/libzynquelmu.so.1" \
             "/usr/lib/$multiarch/cmake/zynvexau/zynvexauConfig.cmake" "/usr/lib/$multiarch/pkgconfig/zynvexau.pc" \
@@ -190,13 +214,16 @@ run "bash completion of 'vexa des'" "describe" bash -c '
 # Purged, nothing of them stays: neither the files dpkg listed nor any file
 # or folder of our names.
 for name in "${names[@]}"; do dpkg -L "$name"; done 2>/dev/null | sort -u >"$work/listed"
-if DEBIAN_FRONTEND=noninteractive $SUDO apt-get purge -y -q "${names[@]}" >"$work/purge.log" 2>&1; then
+if as_readme "$purge_command" >"$work/purge.log" 2>&1; then
   pass
   installed=
 else
   cat "$work/purge.log"
-  fail "apt-get purge of the packages"
+  fail "the README's purge command: $purge_command"
 fi
+for name in "${names[@]}"; do
+  check '! dpkg -s "$name" >/dev/null 2>&1' "$name is still known to dpkg after the purge"
+done
 left=$(while read -r path; do [ -f "$path" ] || [ -L "$path" ] && echo "$path"; done <"$work/listed")
 check '[ -z "$left" ]' "files left after the purge: $(echo "$left" | head -5 | tr '\n' ' ')"
 ours >"$work/after"
