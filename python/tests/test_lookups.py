@@ -7,6 +7,7 @@ import json
 import os
 import pathlib
 import re
+import shutil
 import subprocess
 import sys
 
@@ -51,6 +52,42 @@ def test_every_row_of_the_keyed_tables(dump, table):
     keys = {key for key, _ in rows}
     for miss in {min(keys) - 1, max(keys) + 1, INT32_MIN, INT32_MAX} - keys:
         assert lookup(miss) is None, miss
+
+
+# A copy of the installed package whose library is missing, or is a library
+# without the string pack's functions: the import says so in its own words.
+@pytest.mark.parametrize(
+    "library, message",
+    [("/nonexistent/libzynvexau.so.1", "zynvexau: cannot load /nonexistent/libzynvexau.so.1 ("),
+     ("libm.so.6", "zynvexau: libm.so.6 has no GetVexaEnumValueName: the library is older than this package")],
+)
+def test_a_library_that_cannot_serve_gives_the_packages_import_error(tmp_path, library, message):
+    package = pathlib.Path(zynvexau.__file__).parent
+    copy = tmp_path / "zynvexau"
+    shutil.copytree(package, copy, ignore=shutil.ignore_patterns("lib", "__pycache__"))
+    (copy / "_location.py").write_text(f"LIBRARY = {library!r}\n")
+    run = subprocess.run(
+        [sys.executable, "-c", "import zynvexau"], cwd=tmp_path, env=dict(os.environ, PYTHONPATH=str(tmp_path)),
+        capture_output=True, text=True,
+    )
+    assert run.returncode == 1
+    # One error, the package's: no traceback of the loader's error before it.
+    last = run.stderr.strip().splitlines()[-1]
+    assert last.startswith("ImportError: " + message), run.stderr
+    assert "OSError" not in run.stderr and "AttributeError" not in run.stderr, run.stderr
+
+
+def test_what_the_package_returns_serves_as_dictionary_keys_and_in_sets():
+    views = zynvexau.attributes()
+    again = zynvexau.attributes()
+    assert len(set(views)) == len(views) and set(views) == set(again)
+    named = {view: view.type_name for view in views}
+    assert all(named[view] == view.type_name for view in again)
+    assert zynvexau.attribute(4244) in set(views) and zynvexau.attribute(4244) != zynvexau.attribute(4484)
+    hits = zynvexau.search("VoltageUnits")
+    assert len(set(hits)) == len(hits) and set(hits) == set(zynvexau.search("voltageunits"))
+    assert {hit: hit.text for hit in hits}[zynvexau.Hit("type", (4244,), "VordaAIVoltageUnits")] == "VordaAIVoltageUnits"
+    assert {key: text for key, text in zynvexau.property_names()}[4244] == "CZynVordaAIChannel.VoltageUnits"
 
 
 def test_every_enumerated_value_and_type(dump):
