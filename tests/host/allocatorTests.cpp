@@ -21,6 +21,33 @@ TEST(Allocator, BlocksAreAlignedForAnyObjectAndAccounted) {
     EXPECT_EQ(plixTesting::liveBlockCount(), live);
 }
 
+// The record holds the first attempts that fit its capacity and counts
+// every one; nothing is written past the capacity (the last entry stands
+// guard), and a new start begins again at the first entry.
+TEST(Allocator, TheRecordHoldsWhatFitsAndCountsEveryAttempt) {
+    struct tCase {
+        size_t capacity, attempts;
+    };
+    for (const tCase& c : {tCase{0, 3}, tCase{1, 1}, tCase{2, 5}, tCase{3, 3}}) {
+        SCOPED_TRACE(c.capacity);
+        plixTesting::tAllocationRecord entries[4];
+        for (auto& entry : entries) entry = {999, 0, nullptr};
+        plixTesting::startAllocationRecord(entries, c.capacity);
+        for (size_t i = 0; i < c.attempts; ++i) _memDelete(_memNewUsingCRT(10 + i, 0, nullptr));
+        EXPECT_EQ(c.attempts, plixTesting::stopAllocationRecord());
+        for (size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(i < c.capacity && i < c.attempts ? 10 + i : 999u, entries[i].size) << i;
+    }
+    plixTesting::tAllocationRecord entries[2] = {{999, 0, nullptr}, {999, 0, nullptr}};
+    plixTesting::startAllocationRecord(entries, 2);
+    _memDelete(_memNewUsingCRT(20, 0, nullptr));
+    plixTesting::startAllocationRecord(entries, 2);
+    _memDelete(_memNewUsingCRT(21, 0, nullptr));
+    EXPECT_EQ(1u, plixTesting::stopAllocationRecord());
+    EXPECT_EQ(21u, entries[0].size);
+    EXPECT_EQ(999u, entries[1].size);
+}
+
 TEST(Allocator, InjectedFailuresHitTheChosenAllocation) {
     plixTesting::failAllocationAfter(3);
     void* first = _memNewUsingCRT(8, 0, nullptr);

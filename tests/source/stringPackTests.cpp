@@ -88,6 +88,18 @@ TEST(StringPackLife, DestructionWithdrawsEveryTableAndFreesOnlyTheIndexes) {
     // indexes the framework built went back.
     EXPECT_EQ(plixTesting::deletionCount(), deletions + 3);
     EXPECT_EQ(plixTesting::liveBlockCount(), live);
+
+    // A record of one entry holds the first withdrawal, counts all three and
+    // writes nothing past its end.
+    pack = new (storage) tCppEnglishStringPack();
+    nZYNQUELM100::testing::tWithdrawal unwritten{nullptr, -1, -1};
+    nZYNQUELM100::testing::tWithdrawal oneEntry[2] = {unwritten, unwritten};
+    nZYNQUELM100::testing::startWithdrawalRecord(oneEntry, 1);
+    pack->~tCppEnglishStringPack();
+    EXPECT_EQ(nZYNQUELM100::testing::stopWithdrawalRecord(), 3u);
+    EXPECT_EQ(oneEntry[0].tableID, 4);
+    EXPECT_EQ(oneEntry[1].tableID, -1);
+    EXPECT_EQ(oneEntry[1].resource, nullptr);
 }
 
 TEST_F(StringPack, AnswersEveryRowOfItsTablesThroughTheFramework) {
