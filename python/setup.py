@@ -17,6 +17,8 @@ import subprocess
 
 from setuptools import Distribution, setup
 from setuptools.command.build_py import build_py
+from setuptools.command.editable_wheel import editable_wheel
+from wheel.bdist_wheel import bdist_wheel
 
 HERE = pathlib.Path(__file__).resolve().parent
 SOURCE = HERE.parent
@@ -121,4 +123,29 @@ class PlatformDistribution(Distribution):
         return True
 
 
-setup(distclass=PlatformDistribution, cmdclass={"build_py": build_with_library})
+class refuse_editable(editable_wheel):
+    """An editable install would import the package from the source tree,
+    where neither the library built for it nor its recorded place is: it is
+    refused with the command that works, rather than left to fail at import."""
+
+    def run(self):
+        raise BuildError(
+            "zynvexau: editable installs (pip install -e) are not supported, as the package carries the "
+            "native library built for it; install it with: pip install --no-build-isolation ./python"
+        )
+
+
+class bdist_linux_wheel(bdist_wheel):
+    """Tagged py3-none-linux_x86_64: the library is loaded through ctypes, so
+    one wheel serves every Python 3 on the platform; nothing is compiled
+    against a Python."""
+
+    def get_tag(self):
+        _, _, platform = super().get_tag()
+        return "py3", "none", platform
+
+
+setup(
+    distclass=PlatformDistribution,
+    cmdclass={"build_py": build_with_library, "bdist_wheel": bdist_linux_wheel, "editable_wheel": refuse_editable},
+)

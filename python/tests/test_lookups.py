@@ -187,12 +187,48 @@ class Key(enum.IntEnum):
 @pytest.mark.parametrize("attribute, value", [(Index(4244), Index(10348)), (Key.ATTRIBUTE, Key.VALUE)])
 def test_numbers_that_are_ints_by_index(attribute, value):
     assert zynvexau.enum_value_name(attribute, value) == "AIVoltageUnitsVolts"
+    assert zynvexau.attribute(attribute).values[value] == "AIVoltageUnitsVolts"
+    assert zynvexau.property_name(attribute) == "CZynVordaAIChannel.VoltageUnits"
+
+
+@pytest.mark.parametrize("value", [True, 10348.0, "10348", Index(2**40), 10066])
+def test_values_of_an_attribute_that_are_no_key(value):
+    with pytest.raises(KeyError):
+        zynvexau.attribute(4244).values[value]
+
+
+def test_the_empty_value_name_as_the_tool_answers_it(vexa):
+    run = subprocess.run([vexa, "value", ""], capture_output=True, text=True, check=True)
+    rows = [tuple(int(field) for field in line.split("\t")[:2]) for line in run.stdout.splitlines()]
+    assert rows and zynvexau.enum_values_by_name("") == rows
+
+
+def test_kinds_in_the_plural_as_the_tool_takes_them():
+    for kind in zynvexau.KINDS:
+        plural = "properties" if kind == "property" else kind + "s"
+        assert zynvexau.search("a", kind=plural) == zynvexau.search("a", kind=kind)
+
+
+def test_import_reads_no_package_metadata_and_other_platforms_are_told(tmp_path):
+    def run(program):
+        return subprocess.run([sys.executable, "-c", program], cwd=tmp_path, capture_output=True, text=True)
+
+    done = run("import sys, zynvexau; print('importlib.metadata' in sys.modules, zynvexau.__version__)")
+    assert done.stdout.split() == ["False", zynvexau.__version__], done.stderr
+    import importlib.metadata
+
+    assert importlib.metadata.version("zynvexau") == zynvexau.__version__
+    done = run("import sys; sys.platform = 'win32'; import zynvexau")
+    assert "serves Linux (x86-64) only" in done.stderr and "32-bit DLL" in done.stderr, done.stderr
 
 
 @pytest.mark.parametrize(
     "call, error, message",
     [
         (lambda: zynvexau.enum_value_name(True, 10348), TypeError, "attribute must be an int, not bool"),
+        # 1333 has a value 1 (with an empty name), which True equals.
+        (lambda: zynvexau.enum_value_name(1333, True), TypeError, "value must be an int, not bool"),
+        (lambda: zynvexau.label(True), TypeError, "key must be an int, not bool"),
         (lambda: zynvexau.enum_value_name(4244, 10348.0), TypeError, "value must be an int, not float"),
         (lambda: zynvexau.enum_value_name("4244", 10348), TypeError, "attribute must be an int, not str"),
         (lambda: zynvexau.enum_value_name(None, 10348), TypeError, "attribute must be an int, not NoneType"),
@@ -212,7 +248,7 @@ def test_numbers_that_are_ints_by_index(attribute, value):
         (lambda: zynvexau.enum_values_by_name(b"AIVoltageUnitsVolts"), TypeError, "name must be a str, not bytes"),
         (lambda: zynvexau.search(b"volt"), TypeError, "word must be a str, not bytes"),
         (lambda: zynvexau.search(""), ValueError, "word must not be empty"),
-        (lambda: zynvexau.search("volt", kind="types"), ValueError, "kind must be one of fragment, label, property, type, value"),
+        (lambda: zynvexau.search("volt", kind="typo"), ValueError, "kind must be one of fragment, label, property, type, value"),
         (lambda: zynvexau.search("volt", kind=1), TypeError, "kind must be a str, not int"),
     ],
 )

@@ -13,21 +13,33 @@ through the library's C interface:
 [(4244, 10348)]
 
 A lookup that finds nothing answers None; one that may find several answers
-a list, empty when there is none. Numbers are ints of 32 bits (bool is not
-taken for one): another type raises TypeError, an int outside 32 bits
-ValueError. Names are compared exactly, case and all.
+a list, empty when there is none. Numbers are ints of 32 bits, or objects
+that turn into one by operator.index (bool is not taken for one): another
+type raises TypeError, an int outside 32 bits ValueError. Names are compared
+exactly, case and all; the empty name is a name too (a few values have it).
+
+The tables are constant: each is read from the library once, on the first
+lookup that needs it, into the dictionaries the lookups then answer from.
+The package serves Linux on x86-64 (the Windows DLL is 32-bit, for 32-bit
+processes only).
 """
 
+from __future__ import annotations
+
+import collections
 import ctypes
-import functools
-import importlib.metadata
 import operator
-from typing import Callable, Iterator, List, Mapping, NamedTuple, Optional, Tuple
+from collections.abc import Mapping
+
+# typing is read by the type checker only: importing it would cost more than
+# the rest of the package (mypy takes any name TYPE_CHECKING as true).
+TYPE_CHECKING = False
+if TYPE_CHECKING:
+    from typing import Callable, Dict, Iterator, List, NamedTuple, Optional, Tuple
 
 from ._native import LIBRARY as _lib
 from ._native import library_path
-
-__version__ = importlib.metadata.version(__name__)
+from ._version import __version__
 
 __all__ = [
     "Attribute",
@@ -60,12 +72,12 @@ def _int32(what: str, number: object) -> int:
     if isinstance(number, bool):
         raise TypeError(f"{what} must be an int, not bool")
     try:
-        number = operator.index(number)
+        index = operator.index(number)  # type: ignore[arg-type]
     except TypeError:
         raise TypeError(f"{what} must be an int, not {type(number).__name__}") from None
-    if not _INT32_MIN <= number <= _INT32_MAX:
-        raise ValueError(f"{what} must fit in 32 bits ({_INT32_MIN} to {_INT32_MAX}), not {number}")
-    return number
+    if not _INT32_MIN <= index <= _INT32_MAX:
+        raise ValueError(f"{what} must fit in 32 bits ({_INT32_MIN} to {_INT32_MAX}), not {index}")
+    return index
 
 
 def _name(what: str, text: object) -> Optional[bytes]:
@@ -82,101 +94,191 @@ def _decode(text: Optional[bytes]) -> Optional[str]:
     return None if text is None else text.decode("ascii")
 
 
+def _keyed(count: Callable[[], int], at: Callable[..., Optional[bytes]]) -> List[Tuple[int, str]]:
+    rows = []
+    key = ctypes.c_int32()
+    for index in range(count()):
+        text = at(index, ctypes.byref(key))
+        rows.append((key.value, "" if text is None else text.decode("ascii")))
+    return rows
+
+
+class _Tables:
+    """The tables as dictionaries, each read from the library on first use:
+    the lookups answer from them at the cost of a dictionary's."""
+
+    def __init__(self) -> None:
+        self.value_names: Dict[Tuple[int, int], str] = {}
+        self.value_lists: Dict[int, Tuple[Tuple[int, str], ...]] = {}
+        self.values_by_name: Dict[str, Tuple[Tuple[int, int], ...]] = {}
+        self.type_names: Dict[int, str] = {}
+        self.types_by_name: Dict[str, int] = {}
+        self.property_names: Dict[int, str] = {}
+        self.properties_by_name: Dict[str, Tuple[int, ...]] = {}
+        self.labels: Dict[int, str] = {}
+        self.fragments: Dict[int, str] = {}
+
+    def load_values(self) -> Dict[Tuple[int, int], str]:
+        by_name: Dict[str, List[Tuple[int, int]]] = {}
+        value = ctypes.c_int32()
+        for index in range(_lib.GetVexaEnumAttributeCount()):
+            attribute = _lib.GetVexaEnumAttributeAt(index)
+            rows = []
+            for row in range(_lib.GetVexaEnumValueCount(attribute)):
+                name = _lib.GetVexaEnumValueAt(attribute, row, ctypes.byref(value)).decode("ascii")
+                rows.append((value.value, name))
+                self.value_names[attribute, value.value] = name
+                by_name.setdefault(name, []).append((attribute, value.value))
+            self.value_lists[attribute] = tuple(rows)
+        self.values_by_name.update((name, tuple(found)) for name, found in by_name.items())
+        return self.value_names
+
+    def load_types(self) -> Dict[int, str]:
+        for attribute, name in _keyed(_lib.GetVexaEnumTypeCount, _lib.GetVexaEnumTypeAt):
+            self.type_names[attribute] = name
+            self.types_by_name.setdefault(name, attribute)
+        return self.type_names
+
+    def load_properties(self) -> Dict[int, str]:
+        by_name: Dict[str, List[int]] = {}
+        for attribute, name in _keyed(_lib.GetVexaPropertyNameCount, _lib.GetVexaPropertyNameAt):
+            self.property_names.setdefault(attribute, name)
+            by_name.setdefault(name, []).append(attribute)
+        self.properties_by_name.update((name, tuple(found)) for name, found in by_name.items())
+        return self.property_names
+
+    def load_labels(self) -> Dict[int, str]:
+        self.labels.update(_keyed(_lib.GetVexaErrorPropertyLabelCount, _lib.GetVexaErrorPropertyLabelAt))
+        return self.labels
+
+    def load_fragments(self) -> Dict[int, str]:
+        self.fragments.update(_keyed(_lib.GetVexaReportFragmentCount, _lib.GetVexaReportFragmentAt))
+        return self.fragments
+
+    def types_by_name_map(self) -> Dict[str, int]:
+        if not self.types_by_name:
+            self.load_types()
+        return self.types_by_name
+
+    def properties_by_name_map(self) -> Dict[str, Tuple[int, ...]]:
+        if not self.properties_by_name:
+            self.load_properties()
+        return self.properties_by_name
+
+    def values_by_name_map(self) -> Dict[str, Tuple[Tuple[int, int], ...]]:
+        if not self.values_by_name:
+            self.load_values()
+        return self.values_by_name
+
+
+_tables = _Tables()
+# The same dictionaries by module names, which a lookup reaches fastest.
+_value_names = _tables.value_names
+_type_names = _tables.type_names
+_types_by_name = _tables.types_by_name
+_property_names = _tables.property_names
+_labels = _tables.labels
+_fragments = _tables.fragments
+
+# Each lookup tries its dictionary first and checks its arguments only on a
+# miss (the first lookup, which reads the table, is one): a hit needs plain
+# ints, as bool (equal to 0 and 1) or an int-like object is no key.
+
+
 def enum_value_name(attribute: int, value: int) -> Optional[str]:
     """The name of value `value` of attribute `attribute`
     (``enum_value_name(4244, 10348) == 'AIVoltageUnitsVolts'``); '' for the
     few values whose name is empty; None when there is no such value."""
-    return _decode(_lib.GetVexaEnumValueName(_int32("attribute", attribute), _int32("value", value)))
+    try:
+        name = _value_names[attribute, value]
+        if type(attribute) is int is type(value):
+            return name
+    except (KeyError, TypeError):
+        pass
+    key = (_int32("attribute", attribute), _int32("value", value))
+    return (_value_names or _tables.load_values()).get(key)
+
+
+def _by_number(what: str, number: int, table: Dict[int, str], load: Callable[[], Dict[int, str]]) -> Optional[str]:
+    return (table or load()).get(_int32(what, number))
 
 
 def attribute_id(type_name: str) -> Optional[int]:
     """The attribute whose enum type is `type_name`
     (``attribute_id('VordaAIVoltageUnits') == 4244``), or None."""
-    name = _name("type_name", type_name)
-    if name is None:
+    # Only a str equals a stored name, so a hit needs no check.
+    try:
+        return _types_by_name[type_name]
+    except (KeyError, TypeError):
+        pass
+    if _name("type_name", type_name) is None:
         return None
-    return _lib.GetVexaAttributeIDFromEnumType(name) or None
+    return _tables.types_by_name_map().get(type_name)
 
 
 def enum_type_name(attribute: int) -> Optional[str]:
     """The enum type name of `attribute` (4244 gives 'VordaAIVoltageUnits'),
     or None when it has none."""
-    return _decode(_lib.GetVexaEnumTypeName(_int32("attribute", attribute)))
+    try:
+        name = _type_names[attribute]
+        if type(attribute) is int:
+            return name
+    except (KeyError, TypeError):
+        pass
+    return _by_number("attribute", attribute, _type_names, _tables.load_types)
 
 
 def property_name(attribute: int) -> Optional[str]:
     """The property name of `attribute`
     (4244 gives 'CZynVordaAIChannel.VoltageUnits'), or None."""
-    return _decode(_lib.GetVexaPropertyName(_int32("attribute", attribute)))
+    try:
+        name = _property_names[attribute]
+        if type(attribute) is int:
+            return name
+    except (KeyError, TypeError):
+        pass
+    return _by_number("attribute", attribute, _property_names, _tables.load_properties)
 
 
 def label(key: int) -> Optional[str]:
     """The error property label `key` (0 gives 'Channel Name'), or None."""
-    return _decode(_lib.GetVexaErrorPropertyLabel(_int32("key", key)))
+    try:
+        text = _labels[key]
+        if type(key) is int:
+            return text
+    except (KeyError, TypeError):
+        pass
+    return _by_number("key", key, _labels, _tables.load_labels)
 
 
 def fragment(key: int) -> Optional[str]:
     """The report fragment `key` (3 gives 'Explanation: '), or None."""
-    return _decode(_lib.GetVexaReportFragment(_int32("key", key)))
-
-
-def _gather(query: Callable[[int], int]) -> int:
-    """Calls a C reverse lookup that writes up to `capacity` results and
-    answers how many there are, with room enough for all of them."""
-    capacity = 16
-    while True:
-        total = query(capacity)
-        if total <= capacity:
-            return total
-        capacity = total
+    try:
+        text = _fragments[key]
+        if type(key) is int:
+            return text
+    except (KeyError, TypeError):
+        pass
+    return _by_number("key", key, _fragments, _tables.load_fragments)
 
 
 def attributes_by_property_name(name: str) -> List[int]:
     """Every attribute whose property name is exactly `name`, in the stored
     order of the property names ('CZynVordaAIChannel.VoltageUnits' gives
     [4244]; the bare 'CZynVorda' is shared by hundreds)."""
-    text = _name("name", name)
-    if text is None:
+    if _name("name", name) is None:
         return []
-    found: List[int] = []
-
-    def query(capacity: int) -> int:
-        buffer = (ctypes.c_int32 * capacity)()
-        total = _lib.GetVexaAttributesFromPropertyName(text, buffer, capacity)
-        found[:] = buffer[: min(total, capacity)]
-        return total
-
-    _gather(query)
-    return found
+    found = _tables.properties_by_name_map().get(name)
+    return list(found) if found is not None else []
 
 
 def enum_values_by_name(name: str) -> List[Tuple[int, int]]:
     """Every (attribute, value) whose value name is exactly `name`
     ('AIVoltageUnitsVolts' gives [(4244, 10348)])."""
-    text = _name("name", name)
-    if text is None:
+    if _name("name", name) is None:
         return []
-    found: List[Tuple[int, int]] = []
-
-    def query(capacity: int) -> int:
-        attributes = (ctypes.c_int32 * capacity)()
-        values = (ctypes.c_int32 * capacity)()
-        total = _lib.GetVexaEnumValuesFromName(text, attributes, values, capacity)
-        count = min(total, capacity)
-        found[:] = zip(attributes[:count], values[:count])
-        return total
-
-    _gather(query)
-    return found
-
-
-def _keyed(count: Callable[[], int], at: Callable[..., Optional[bytes]]) -> List[Tuple[int, str]]:
-    rows = []
-    key = ctypes.c_int32()
-    for index in range(count()):
-        text = at(index, ctypes.byref(key)).decode("ascii")
-        rows.append((key.value, text))
-    return rows
+    found = _tables.values_by_name_map().get(name)
+    return list(found) if found is not None else []
 
 
 def property_names() -> List[Tuple[int, str]]:
@@ -200,8 +302,7 @@ def enum_types() -> List[Tuple[int, str]]:
 
 
 class _Values(Mapping[int, str]):
-    """The values of one attribute, read from the library: value -> name,
-    iterated in stored order."""
+    """The values of one attribute: value -> name, iterated in stored order."""
 
     __slots__ = ("_attribute",)
 
@@ -209,24 +310,30 @@ class _Values(Mapping[int, str]):
         self._attribute = attribute
 
     def __getitem__(self, value: int) -> str:
-        if isinstance(value, bool) or not isinstance(value, int) or not _INT32_MIN <= value <= _INT32_MAX:
+        if isinstance(value, bool):
             raise KeyError(value)
-        name = _lib.GetVexaEnumValueName(self._attribute, value)
+        try:
+            index = operator.index(value)
+        except TypeError:
+            raise KeyError(value) from None
+        name = (_tables.value_names or _tables.load_values()).get((self._attribute, index))
         if name is None:
             raise KeyError(value)
-        return name.decode("ascii")
+        return name
+
+    def _rows(self) -> Tuple[Tuple[int, str], ...]:
+        if not _tables.value_lists:
+            _tables.load_values()
+        return _tables.value_lists.get(self._attribute, ())
 
     def __iter__(self) -> Iterator[int]:
-        value = ctypes.c_int32()
-        for index in range(_lib.GetVexaEnumValueCount(self._attribute)):
-            _lib.GetVexaEnumValueAt(self._attribute, index, ctypes.byref(value))
-            yield value.value
+        return (value for value, _ in self._rows())
 
     def __len__(self) -> int:
-        return _lib.GetVexaEnumValueCount(self._attribute)
+        return len(self._rows())
 
     def __repr__(self) -> str:
-        return f"{{{', '.join(f'{value}: {name!r}' for value, name in self.items())}}}"
+        return f"{{{', '.join(f'{value}: {name!r}' for value, name in self._rows())}}}"
 
 
 class Attribute:
@@ -274,55 +381,71 @@ def attribute(id: int) -> Optional[Attribute]:
     """The attribute `id`, or None when it has neither a property name nor
     enumerated values."""
     view = Attribute(id)
-    if view.property_name is None and _lib.GetVexaEnumValueCount(view.id) == 0:
+    if view.property_name is None and len(_Values(view.id)) == 0:
         return None
     return view
 
 
 def attributes() -> List[Attribute]:
     """Every attribute with enumerated values, in ascending ID."""
-    return [Attribute(_lib.GetVexaEnumAttributeAt(index)) for index in range(_lib.GetVexaEnumAttributeCount())]
+    if not _tables.value_lists:
+        _tables.load_values()
+    return [Attribute(attribute) for attribute in _tables.value_lists]
 
 
-class Hit(NamedTuple):
-    """One text found by search(): its kind, the keys that look it up again
-    (the attribute for 'property' and 'type', the attribute and the value for
-    'value', the key for 'fragment' and 'label') and the text."""
+if TYPE_CHECKING:
 
-    kind: str
-    keys: Tuple[int, ...]
-    text: str
+    class Hit(NamedTuple):
+        kind: str
+        keys: Tuple[int, ...]
+        text: str
+
+else:
+    Hit = collections.namedtuple("Hit", ["kind", "keys", "text"])
+    Hit.__doc__ = """One text found by search(): its kind, the keys that look it up
+    again (the attribute for 'property' and 'type', the attribute and the value
+    for 'value', the key for 'fragment' and 'label') and the text."""
 
 
 KINDS = ("fragment", "label", "property", "type", "value")
+# A kind may be spelt in the plural, as the tool takes it.
+_PLURALS = {"fragments": "fragment", "labels": "label", "properties": "property", "types": "type", "values": "value"}
 
 # Case folding of ASCII letters only, as the texts are ASCII.
 _FOLD = str.maketrans("ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz")
 
 
-@functools.lru_cache(maxsize=None)
-def _corpus() -> Tuple[Tuple[Hit, str], ...]:
+_corpus_read: List[Tuple[Hit, str]] = []
+
+
+def _corpus() -> List[Tuple[Hit, str]]:
     """Every text with its folded form, read once: the tables are constant."""
+    if _corpus_read:
+        return _corpus_read
     hits = [Hit("fragment", (key,), text) for key, text in fragments()]
     hits += [Hit("label", (key,), text) for key, text in labels()]
     hits += [Hit("property", (key,), text) for key, text in property_names()]
     hits += [Hit("type", (key,), text) for key, text in enum_types()]
     for view in attributes():
         hits += [Hit("value", (view.id, value), text) for value, text in view.values.items()]
-    return tuple((hit, hit.text.translate(_FOLD)) for hit in hits)
+    _corpus_read.extend((hit, hit.text.translate(_FOLD)) for hit in hits)
+    return _corpus_read
 
 
 def search(word: str, kind: Optional[str] = None) -> List[Hit]:
     """Every text that contains `word`, ignoring the case of ASCII letters, in
     the order of KINDS and within a kind in stored order; only texts of `kind`
-    when it is given. An empty word is a ValueError, as it would match all."""
+    (singular or plural) when it is given. An empty word is a ValueError, as
+    it would match all."""
     if not isinstance(word, str):
         raise TypeError(f"word must be a str, not {type(word).__name__}")
     if not word:
         raise ValueError("word must not be empty")
     if kind is not None and not isinstance(kind, str):
         raise TypeError(f"kind must be a str, not {type(kind).__name__}")
+    if kind is not None:
+        kind = _PLURALS.get(kind, kind)
     if kind is not None and kind not in KINDS:
-        raise ValueError(f"kind must be one of {', '.join(KINDS)}, not {kind!r}")
+        raise ValueError(f"kind must be one of {', '.join(KINDS)} (or the plural), not {kind!r}")
     folded = word.translate(_FOLD)
     return [hit for hit, text in _corpus() if folded in text and (kind is None or hit.kind == kind)]

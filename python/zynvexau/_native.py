@@ -3,9 +3,15 @@ function the package calls."""
 
 import ctypes
 import os
+import sys
 
 from . import _location
 from ._prototypes import PROTOTYPES
+
+# The package serves Linux on x86-64: it loads the shared library built for
+# it. The Windows build is a 32-bit DLL, which only a 32-bit process can
+# load, and a 64-bit Python cannot.
+SERVED = "the zynvexau package serves Linux (x86-64) only"
 
 
 def library_path() -> str:
@@ -16,14 +22,22 @@ def library_path() -> str:
     return os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib", "libzynvexau.so.1")
 
 
-def load() -> ctypes.CDLL:
+def load() -> ctypes.PyDLL:
+    if not sys.platform.startswith("linux"):
+        raise ImportError(
+            f"zynvexau: {SERVED}, not {sys.platform}; on Windows zynvexau.dll is a 32-bit DLL that only a "
+            "32-bit process loads (a 32-bit Python can call its C exports through ctypes.CDLL)"
+        )
     path = library_path()
     try:
-        library = ctypes.CDLL(path)
+        # PyDLL: the functions never block, call back or take long, so the
+        # GIL stays held across a call rather than being released and taken
+        # again, which threads that look up at once would fight over.
+        library = ctypes.PyDLL(path)
     except OSError as error:
         raise ImportError(
             f"zynvexau: cannot load {path} ({error}); reinstall the package "
-            "with pip install --no-build-isolation ./python"
+            f"with pip install --no-build-isolation ./python ({SERVED})"
         ) from None
     for name, (result, arguments) in PROTOTYPES.items():
         try:
