@@ -412,7 +412,10 @@ def main():
         check_without_script(checks, browser, url)
 
         # The artefact: a search as a reader sees it.
+        browser.get("about:blank")
         browser.get(url + search_hash("VoltageUnits", ""))
+        checks.check(browser.find_element("id", "results").is_displayed()
+                     and browser.execute_script("return scrollY") == 0, "the screenshot shows the search")
         os.makedirs(os.path.dirname(os.path.abspath(options.screenshot)), exist_ok=True)
         checks.check(browser.save_screenshot(options.screenshot), "screenshot saved to %s" % options.screenshot)
     finally:

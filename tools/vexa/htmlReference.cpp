@@ -97,47 +97,6 @@ bool readListing(tListing& listing, std::string& error) {
     return true;
 }
 
-std::string hex(int32_t number) {
-    static const char kDigits[] = "0123456789ABCDEF";
-    uint32_t magnitude = number < 0 ? 0u - static_cast<uint32_t>(number) : static_cast<uint32_t>(number);
-    std::string digits;
-    do {
-        digits.insert(digits.begin(), kDigits[magnitude & 0xF]);
-        magnitude >>= 4;
-    } while (magnitude != 0);
-    return (number < 0 ? "-0x" : "0x") + digits;
-}
-
-// A text as shown: tab, line feed, carriage return and backslash as the
-// tool writes them (\t, \n, \r, \\), marked so that they stand out from
-// the text around them; an empty text says so.
-std::string shownText(const char* text) {
-    if (*text == '\0') return "<em class=\"empty\">(empty)</em>";
-    std::string html;
-    for (const char* at = text; *at != '\0'; ++at) {
-        const char* escape = *at == '\t' ? "tab" : *at == '\n' ? "line feed" : *at == '\r' ? "carriage return" : nullptr;
-        if (escape != nullptr) {
-            html += std::string("<span class=\"ws\" title=\"") + escape + "\">\\" +
-                    (*at == '\t' ? "t" : *at == '\n' ? "n" : "r") + "</span>";
-        } else if (*at == '\\') {
-            html += "<span class=\"ws\" title=\"backslash\">\\\\</span>";
-        } else {
-            const char one[2] = {*at, '\0'};
-            html += htmlEscaped(one);
-        }
-    }
-    return html;
-}
-
-// A JSON string fit to sit inside a script element: no "</" can end it.
-std::string scriptJson(const char* text) {
-    std::string json;
-    std::string plain;
-    appendJsonString(plain, text);
-    for (char c : plain) json += c == '<' ? std::string("\\u003c") : std::string(1, c);
-    return json;
-}
-
 // The texts in `vexa search` order, for the page's own search:
 // {"fragment": [[key, text]...], ..., "value": [[attribute, value, name]...],
 //  "status": [[code, name, meaning]...]}
@@ -179,7 +138,7 @@ std::string searchData(const tListing& listing) {
 
 std::string attributeRow(const tAttribute& attribute) {
     const std::string id = std::to_string(attribute.id);
-    std::string html = "<tr id=\"attribute-" + id + "\"><td>" + id + "</td><td>" + hex(attribute.id) + "</td><td>" +
+    std::string html = "<tr id=\"attribute-" + id + "\"><td>" + id + "</td><td>" + hexNumber(attribute.id) + "</td><td>" +
                        (attribute.property != nullptr ? shownText(attribute.property) : "<em>(none)</em>") + "</td><td>";
     if (attribute.type != nullptr)
         html += "<a href=\"#type-" + pageId(attribute.type) + "\">" + htmlEscaped(attribute.type) + "</a>";
@@ -213,6 +172,43 @@ std::string keyedTable(const char* prefix, const char* textHeading, const std::v
 }
 
 }  // namespace
+
+std::string hexNumber(int32_t number) {
+    static const char kDigits[] = "0123456789ABCDEF";
+    uint32_t magnitude = number < 0 ? 0u - static_cast<uint32_t>(number) : static_cast<uint32_t>(number);
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), kDigits[magnitude & 0xF]);
+        magnitude >>= 4;
+    } while (magnitude != 0);
+    return (number < 0 ? "-0x" : "0x") + digits;
+}
+
+std::string shownText(const char* text) {
+    if (*text == '\0') return "<em class=\"empty\">(empty)</em>";
+    std::string html;
+    for (const char* at = text; *at != '\0'; ++at) {
+        const char* escape = *at == '\t' ? "tab" : *at == '\n' ? "line feed" : *at == '\r' ? "carriage return" : nullptr;
+        if (escape != nullptr) {
+            html += std::string("<span class=\"ws\" title=\"") + escape + "\">\\" +
+                    (*at == '\t' ? "t" : *at == '\n' ? "n" : "r") + "</span>";
+        } else if (*at == '\\') {
+            html += "<span class=\"ws\" title=\"backslash\">\\\\</span>";
+        } else {
+            const char one[2] = {*at, '\0'};
+            html += htmlEscaped(one);
+        }
+    }
+    return html;
+}
+
+std::string scriptJson(const char* text) {
+    std::string json;
+    std::string plain;
+    appendJsonString(plain, text);
+    for (char c : plain) json += c == '<' ? std::string("\\u003c") : std::string(1, c);
+    return json;
+}
 
 std::string htmlEscaped(const char* text) {
     std::string html;
@@ -277,7 +273,8 @@ std::string referencePage(std::string& error) {
         std::to_string(listing.attributes.size()) + " attributes, " + std::to_string(listing.labels.size()) +
         " error property labels, " + std::to_string(listing.fragments.size()) + " report fragments, " +
         std::to_string(listing.types.size()) +
-        " enum type names. In the texts, \\t stands for a tab and \\n for a line feed.</p>\n";
+        " enum type names, " + std::to_string(sizeof kStatusCodes / sizeof kStatusCodes[0]) +
+        " status codes. In the texts, \\t stands for a tab and \\n for a line feed.</p>\n";
     // The search needs the script: it stays hidden until the script shows it.
     html +=
         "<form id=\"search\" role=\"search\" hidden>\n"

@@ -6,7 +6,7 @@
 
 #include "arguments.h"
 
-#include <cstdio>
+#include <cstdint>
 #include <string>
 
 namespace nVexaTool {
@@ -21,6 +21,18 @@ std::string pageId(const char* name);
 
 // The class part of a property name: up to its first '.', or all of it.
 std::string classPart(const char* propertyName);
+
+// `number` in hexadecimal as the tool reads it back: 0x1094, -0x80000000.
+std::string hexNumber(int32_t number);
+
+// A text as the page shows it: tab, line feed, carriage return and
+// backslash as the tool writes them (\t, \n, \r, \\), marked so that they
+// stand out from the text around them; an empty text says so.
+std::string shownText(const char* text);
+
+// A JSON string fit to sit inside a script element: no "</" or "<!--" can
+// end or bend it.
+std::string scriptJson(const char* text);
 
 // The whole page, or "" when a listing export gave a row it counted but
 // did not return (`error` says which).
