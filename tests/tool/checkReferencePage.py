@@ -336,6 +336,21 @@ def check_without_script(checks, browser, url):
                  "without scripts #label-113 is in view and marked: %s" % seen)
 
 
+def check_without_style(checks, browser, url, texts):
+    """With the style off the page still reads as words: the parts of a hit,
+    a value and its name, a key and its text stay apart."""
+    browser.get("about:blank")
+    browser.get(url + search_hash("VoltageUnits", "value"))
+    read = browser.execute_script("""
+        for (var i = 0; i < document.styleSheets.length; ++i) document.styleSheets[i].disabled = true;
+        function text(selector) { return document.querySelector(selector).innerText.replace(/\\s+/g, ' ').trim(); }
+        return [text('#hits li'), text('#value-4244-10348'), text('#fragment-5'), text('#status--50252'),
+                getComputedStyle(document.body).fontFamily];""")
+    expected = ["value 4244 10348 %s" % texts["enum"][(4244, 10348)], "10348 %s" % texts["enum"][(4244, 10348)],
+                "5 %s" % texts["5"][5].strip(), "-50252 kPlixStatusOlderThanAccepted %s" % texts["status"][-50252]]
+    checks.check(read[:4] == expected and "system-ui" not in read[4], "without the style the entries read %s, expected %s" % (read, expected))
+
+
 def check_schemes(checks, browser, url):
     browser.get(url)
     seen = {}
@@ -410,6 +425,7 @@ def main():
         check_keyboard(checks, browser, url)
         check_schemes(checks, browser, url)
         check_without_script(checks, browser, url)
+        check_without_style(checks, browser, url, texts)
 
         # The artefact: a search as a reader sees it.
         browser.get("about:blank")
