@@ -2,7 +2,6 @@
 
 #include "internal/exitCallbacks.h"
 #include "internal/libraryIdentity.h"
-#include "internal/libraryTesting.h"
 #include <zynvexau/stringPackClass.h>
 #include <zynvexau/tCppEnglishStringPack.h>
 
@@ -23,7 +22,8 @@ const unsigned long tCppEnglishStringPack::___classID = 0;
 
 namespace {
 
-// Clear at load, set once the record is destroyed.
+// Whether the record last built has been destroyed: clear from the moment
+// it is built, set once it is destroyed.
 bool recordRemoved = false;
 
 // This copy's own record and class ID: the library is linked with
@@ -86,6 +86,7 @@ int initializeClassRegistration() {
         new (record()) tClassImplementation(name, createStringPack, destroyStringPack,
                                             programClassID != nullptr ? programClassID
                                                                       : &tCppEnglishStringPack::___classID);
+        recordRemoved = false;
     }
     if (registerExitCallback(removeClassRegistration) == 0) return 0;
     // Nothing would withdraw the record before the library's image goes, and
@@ -102,8 +103,6 @@ void removeClassRegistration() {
 }
 
 bool classRegistrationRemoved() { return recordRemoved; }
-
-void testing::clearClassRegistrationRemoved() { recordRemoved = false; }
 
 const char* getStringPackClassName() { return kStringPackClassName; }
 

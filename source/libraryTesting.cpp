@@ -10,7 +10,6 @@ void resetLoadState() {
     phase2Succeeded = 0;
     staticInitCount = 0;
     staticsInitialized = 0;
-    clearClassRegistrationRemoved();
 }
 
 }  // namespace testing

@@ -1,31 +1,17 @@
 #include <ZYNPLIXU/tSSVersion.h>
 
+#include "internal/testControlSeams.h"
+
 #include <cstdio>
-
-#if defined(ZYN_HOST_TESTING)
-#include "testing/plixTesting.h"
-
-#include <atomic>
-
-namespace {
-std::atomic<bool> otherFiveNumberLayout{false};
-}
-
-namespace plixTesting {
-void useOtherFiveNumberLayout(bool on) { otherFiveNumberLayout.store(on); }
-}  // namespace plixTesting
-#endif
 
 tSSVersion::tSSVersion(uint32_t major, uint32_t minor, uint32_t update, uint32_t phase, uint32_t build)
     : _packed(((major & 0xFFu) << 24) | ((minor & 0xFu) << 20) | ((update & 0xFu) << 16) |
               ((phase & 0x3u) << 14) | (build & 0x3FFFu)) {
-#if defined(ZYN_HOST_TESTING)
     // Another platform's layout: the build first, then phase, update, minor
     // and major; the text form still reads the packed value as above.
-    if (otherFiveNumberLayout.load())
+    if (testControlSeams::otherFiveNumberLayout())
         _packed = ((build & 0x3FFFu) << 18) | ((phase & 0x3u) << 16) | ((update & 0xFu) << 12) |
                   ((minor & 0xFu) << 8) | (major & 0xFFu);
-#endif
 }
 
 void tSSVersion::toStringInterface(char* buffer) const {

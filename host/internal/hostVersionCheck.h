@@ -6,11 +6,7 @@
 #include <ZYNPLIXU/debugOutput.h>
 #include <ZYNPLIXU/plixVersion.h>
 
-#if defined(ZYN_HOST_TESTING)
-#include "testing/hostVersionTesting.h"
-
-#include <atomic>
-#endif
+#include "internal/testControlSeams.h"
 
 inline void hostCompareVersion(const char* self, tSSVersion installed, const tSSVersion& upper,
                                const tSSVersion& lower, long& status, const char* caller) {
@@ -28,27 +24,12 @@ inline void hostCompareVersion(const char* self, tSSVersion installed, const tSS
 // The version functions of a host library, in its namespace: `self` names
 // the library in its messages, `builtIn` is its packed version, which the
 // testing build's testing::overrideVersion can replace.
-#if defined(ZYN_HOST_TESTING)
-#define ZYN_HOST_INSTALLED_VERSION(builtIn)                                                            \
-    namespace {                                                                                        \
-    std::atomic<unsigned long> versionOverride{0};                                                     \
-    tSSVersion installedVersion() {                                                                    \
-        unsigned long packed = versionOverride.load();                                                 \
-        return tSSVersion(static_cast<uint32_t>(packed != 0 ? packed : (builtIn)));                    \
-    }                                                                                                  \
-    }                                                                                                  \
-    namespace testing {                                                                                \
-    void overrideVersion(unsigned long packed) { versionOverride.store(packed); }                      \
-    }
-#else
-#define ZYN_HOST_INSTALLED_VERSION(builtIn)                                                            \
-    namespace {                                                                                        \
-    tSSVersion installedVersion() { return tSSVersion(static_cast<uint32_t>(builtIn)); }               \
-    }
-#endif
-
 #define ZYN_HOST_VERSION_FUNCTIONS(self, builtIn)                                                      \
-    ZYN_HOST_INSTALLED_VERSION(builtIn)                                                                \
+    namespace {                                                                                        \
+    tSSVersion installedVersion() {                                                                    \
+        return tSSVersion(testControlSeams::installedVersion(static_cast<uint32_t>(builtIn)));        \
+    }                                                                                                  \
+    }                                                                                                  \
     tSSVersion getCurrentVersion(long&) { return installedVersion(); }                                 \
     tSSVersion getOldestCompatibleVersion(long&) { return installedVersion(); }                        \
     void compareVersion(const tSSVersion& upper, const tSSVersion& lower, long& status, const char* component) { \

@@ -1,6 +1,6 @@
 #include <zynkeshu/tObject.h>
-#include "hostLock.h"
-#include "processEnding.h"
+#include "internal/hostLock.h"
+#include "internal/processEnding.h"
 
 #include <cstring>
 

@@ -3,11 +3,7 @@
 
 #include <cstdio>
 
-#if defined(ZYN_HOST_TESTING)
-#include "hostLock.h"
-#include "testRecord.h"
-#include "testing/quelmTesting.h"
-#endif
+#include "internal/testControlSeams.h"
 
 namespace nZYNQUELM100 {
 
@@ -135,42 +131,8 @@ void tStringResourceBase::_registerStringTable(long tableID, iStringTable* table
     _tables[_tableCount++] = {tableID, table, index};
 }
 
-#if defined(ZYN_HOST_TESTING)
-namespace {
-tHostLock withdrawalLock = ZYN_HOST_LOCK_INIT;
-tTestRecord<testing::tWithdrawal> withdrawalRecord = {nullptr, 0, 0};
-
-void recordWithdrawal(const tStringResourceBase* resource, long tableID, const iStringTable* table) {
-    tHostLockGuard guard(withdrawalLock);
-    if (!withdrawalRecord.recording()) return;
-    if (testing::tWithdrawal* entry = withdrawalRecord.next()) {
-        // Asking the table proves it still whole: a member table already
-        // destroyed has lost its accessor.
-        uint32_t rows = 0;
-        long rowCount = table != nullptr && table->getTable(&rows) != nullptr ? static_cast<long>(rows) : -1;
-        *entry = {resource, tableID, rowCount};
-    }
-}
-}  // namespace
-
-namespace testing {
-void startWithdrawalRecord(tWithdrawal* entries, size_t capacity) {
-    tHostLockGuard guard(withdrawalLock);
-    withdrawalRecord.start(entries, capacity);
-}
-
-size_t stopWithdrawalRecord() {
-    tHostLockGuard guard(withdrawalLock);
-    return withdrawalRecord.stop();
-}
-}  // namespace testing
-#endif
-
 void tStringResourceBase::_unregisterStringTableFor(long tableID) {
-#if defined(ZYN_HOST_TESTING)
-    const tRegistration* registration = findRegistration(tableID);
-    recordWithdrawal(this, tableID, registration != nullptr ? registration->table : nullptr);
-#endif
+    testControlSeams::tableWithdrawing(this, tableID);
     for (int i = 0; i < _tableCount; ++i) {
         if (_tables[i].tableID == tableID) {
             _memDelete(_tables[i].index);

@@ -6,13 +6,10 @@
 namespace nZYNVEXA100 {
 namespace testing {
 
-// Puts the flags, counts and the class registration's removal flag back as
-// they are when the library is loaded. The exit callback list must be empty.
+// Puts the flags and counts back as they are when the library is loaded
+// (the class registration's removal flag clears when the record is built
+// again). The exit callback list must be empty. In the test archive only.
 void resetLoadState();
-
-// Makes classRegistrationRemoved false again, as at load; part of
-// resetLoadState.
-void clearClassRegistrationRemoved();
 
 }  // namespace testing
 }  // namespace nZYNVEXA100

@@ -1,6 +1,6 @@
 // Test controls of the platform library: allocator fault injection and
 // accounting, capture of debug output. Exported only by the testing build of
-// the hosts (ZYN_HOST_TESTING), never by the libraries that are installed.
+// the hosts (host/testing/), never by the libraries that are installed.
 #ifndef ZYNPLIXU_TESTING_H
 #define ZYNPLIXU_TESTING_H
 
