@@ -402,24 +402,24 @@ def main():
                          "vexa %s > /dev/full: exit status %d, stderr %r" % (show(words), done.returncode,
                                                                            done.stderr[:200]))
     # A reader that goes away early is no error to report: the tool dies of
-    # the broken pipe quietly, or exits 4 quietly where the signal is ignored.
-    if not options.emulator:
-        for ignore in (False, True):
-            program = prefix + ["list", "values"]
-            if ignore:
-                program = ["sh", "-c", "trap '' PIPE; exec \"$@\"", "sh"] + program
-            # A pipe whose reading end is already closed.
-            read_end, write_end = os.pipe()
-            os.close(read_end)
-            try:
-                done = subprocess.run(program, stdin=subprocess.DEVNULL, stdout=write_end, stderr=subprocess.PIPE,
-                                      timeout=120)
-            finally:
-                os.close(write_end)
-            expected = 4 if ignore else -13
-            checks.check(done.returncode == expected and done.stderr == b"",
-                         "vexa list values into a closed pipe (SIGPIPE %s): exit status %d, expected %d, stderr %r"
-                         % ("ignored" if ignore else "default", done.returncode, expected, done.stderr[:200]))
+    # the broken pipe quietly, or exits 4 quietly where the signal is ignored
+    # (and on Windows, which has no such signal).
+    for ignore in ((True,) if options.emulator else (False, True)):
+        program = prefix + ["list", "values"]
+        if ignore and not options.emulator:
+            program = ["sh", "-c", "trap '' PIPE; exec \"$@\"", "sh"] + program
+        # A pipe whose reading end is already closed.
+        read_end, write_end = os.pipe()
+        os.close(read_end)
+        try:
+            done = subprocess.run(program, stdin=subprocess.DEVNULL, stdout=write_end, stderr=subprocess.PIPE,
+                                  timeout=120)
+        finally:
+            os.close(write_end)
+        expected = 4 if ignore else -13
+        checks.check(done.returncode == expected and done.stderr == b"",
+                     "vexa list values into a closed pipe (SIGPIPE %s): exit status %d, expected %d, stderr %r"
+                     % ("ignored" if ignore else "default", done.returncode, expected, done.stderr[:200]))
     return checks.finish()
 
 

@@ -4,7 +4,6 @@
 #include "arguments.h"
 #include "dispatch.h"
 
-#include <cerrno>
 
 #include <cstdio>
 #include <new>
@@ -66,7 +65,7 @@ int runTool(int argc, char** argv) {
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         // A reader that has gone (vexa list values | head) wants no more and
         // no message; any other write error is one.
-        if (errno != EPIPE) std::fprintf(stderr, "vexa: could not write the answer\n");
+        if (!nVexaTool::readerGone()) std::fprintf(stderr, "vexa: could not write the answer\n");
         return nVexaTool::kExitWriteFailure;
     }
     return status;

@@ -1,10 +1,45 @@
 #include "output.h"
 
+#include <cerrno>
 #include <charconv>
+
+#if defined(_WIN32)
+#include <windows.h>
+#endif
 
 namespace nVexaTool {
 
-void write(std::FILE* out, const std::string& text) { std::fwrite(text.data(), 1, text.size(), out); }
+namespace {
+
+// Set by the first write that fails for want of a reader; read by main once
+// the answer is flushed (a later call may have changed errno by then).
+bool gReaderGone = false;
+bool gWriteFailed = false;
+
+void noteWriteFailure() {
+    if (gWriteFailed) return;
+    gWriteFailed = true;
+#if defined(_WIN32)
+    // The C runtime maps a closed pipe to EINVAL as often as to EPIPE; the
+    // system's own error says which pipe error it was.
+    const DWORD error = GetLastError();
+    gReaderGone = errno == EPIPE || error == ERROR_BROKEN_PIPE || error == ERROR_NO_DATA ||
+                  error == ERROR_PIPE_NOT_CONNECTED;
+#else
+    gReaderGone = errno == EPIPE;
+#endif
+}
+
+}  // namespace
+
+void write(std::FILE* out, const std::string& text) {
+    if (std::fwrite(text.data(), 1, text.size(), out) != text.size() && out == stdout) noteWriteFailure();
+}
+
+bool readerGone() {
+    if (!gWriteFailed) noteWriteFailure();
+    return gReaderGone;
+}
 
 namespace {
 

@@ -16,6 +16,10 @@ namespace nVexaTool {
 
 void write(std::FILE* out, const std::string& text);
 
+// Whether a write to standard output has failed because its reader has gone
+// (a broken pipe), as the first failed write saw it.
+bool readerGone();
+
 // `text` as a JSON string, quotes included, appended to `json`; bytes above
 // ASCII are read as Latin-1 so that the document stays valid UTF-8 whatever
 // the texts.
