@@ -186,27 +186,52 @@ inline constexpr tEnumTable kEnumTables[] = {
 
 static_assert(sizeof kEnumTables / sizeof kEnumTables[0] == kEnumTableCount, "one entry per attribute");
 
-// The type names, each with its terminator, one after another: a record
-// names its type by a place here instead of a pointer.
-constexpr std::size_t typeNameBytes() {
+// The type names, each in a record of its own with its length and its
+// attribute, the name padded with NULs to a fixed width: the type-name
+// lookup reads one record for its whole check, in whole 8-byte words. The
+// records follow the catalogue's order; one more, empty, with attribute 0,
+// ends them (the lookup's empty slots lead there). A table record names its
+// type by a place here instead of a pointer.
+inline constexpr std::size_t kTypeNameWidth = 48;
+
+struct tTypeRecord {
+    char name[kTypeNameWidth];
+    int32_t attributeID;
+    uint16_t length;
+    uint16_t position;  // in kEnumTables
+};
+
+constexpr std::size_t typeNameCount() {
     std::size_t n = 0;
-    for (const tEnumTable& table : kEnumTables)
-        if (table.typeName != nullptr) n += textLength(table.typeName) + 1;
+    for (const tEnumTable& table : kEnumTables) n += table.typeName != nullptr;
     return n;
 }
 
-inline constexpr std::size_t kTypeNameBytes = typeNameBytes();
+inline constexpr std::size_t kTypeNameCount = typeNameCount();
 
-constexpr std::array<char, kTypeNameBytes> poolTypeNames() {
-    std::array<char, kTypeNameBytes> pool{};
+constexpr std::array<tTypeRecord, kTypeNameCount + 1> typeRecords() {
+    std::array<tTypeRecord, kTypeNameCount + 1> records{};
     std::size_t next = 0;
-    for (const tEnumTable& table : kEnumTables)
-        if (table.typeName != nullptr)
-            for (std::size_t i = 0; i <= textLength(table.typeName); ++i) pool[next++] = table.typeName[i];
-    return pool;
+    for (std::size_t i = 0; i < kEnumTableCount; ++i) {
+        const char* name = kEnumTables[i].typeName;
+        if (name == nullptr) continue;
+        tTypeRecord& record = records[next++];
+        for (std::size_t c = 0; c < textLength(name); ++c) record.name[c] = name[c];
+        record.attributeID = kEnumTables[i].attributeID;
+        record.length = static_cast<uint16_t>(textLength(name));
+        record.position = static_cast<uint16_t>(i);
+    }
+    return records;
 }
 
-inline constexpr std::array<char, kTypeNameBytes> kTypeNamePool = poolTypeNames();
+inline constexpr std::array<tTypeRecord, kTypeNameCount + 1> kTypeRecords = typeRecords();
+
+constexpr bool typeNamesFitTheirRecords() {
+    for (const tEnumTable& table : kEnumTables)
+        if (table.typeName != nullptr && textLength(table.typeName) >= kTypeNameWidth) return false;
+    return true;
+}
+static_assert(typeNamesFitTheirRecords(), "every type name and a NUL fit a record");
 
 // A catalogue entry as the lookups read it at run time: places instead of
 // pointers, 8 bytes instead of 16 and no load-time relocation. The
@@ -217,12 +242,12 @@ inline constexpr uint16_t kNoTypeName = 0xFFFF;
 
 struct tTableRecord {
     int32_t attributeID;
-    uint16_t typeName;  // place in kTypeNamePool; kNoTypeName: none
+    uint16_t typeName;  // place in kTypeRecords; kNoTypeName: none
     uint16_t count;
 };
 
 static_assert(sizeof(tTableRecord) == 8, "a record is two words");
-static_assert(kTypeNameBytes < kNoTypeName && kStoredRowCount <= 0xFFFF, "places fit 16 bits");
+static_assert(kTypeNameCount < kNoTypeName && kStoredRowCount <= 0xFFFF, "places fit 16 bits");
 
 constexpr std::array<tTableRecord, kEnumTableCount> tableRecords() {
     std::array<tTableRecord, kEnumTableCount> records{};
@@ -231,7 +256,7 @@ constexpr std::array<tTableRecord, kEnumTableCount> tableRecords() {
         const tEnumTable& table = kEnumTables[i];
         records[i] = {table.attributeID, table.typeName != nullptr ? static_cast<uint16_t>(name) : kNoTypeName,
                       static_cast<uint16_t>(table.count)};
-        if (table.typeName != nullptr) name += textLength(table.typeName) + 1;
+        if (table.typeName != nullptr) ++name;
     }
     return records;
 }
@@ -254,7 +279,7 @@ constexpr bool recordsMatchTables() {
         if (record.attributeID != table.attributeID || record.count != table.count) return false;
         if (kRowPool.rows.data() + kFirstRows[i] != table.rows) return false;
         if ((record.typeName == kNoTypeName) != (table.typeName == nullptr)) return false;
-        if (table.typeName != nullptr && !textEqual(kTypeNamePool.data() + record.typeName, table.typeName)) return false;
+        if (table.typeName != nullptr && !textEqual(kTypeRecords[record.typeName].name, table.typeName)) return false;
     }
     return true;
 }
@@ -264,12 +289,10 @@ static_assert(recordsMatchTables(), "each record names its table's attribute, ro
 // a branch, so that a lookup that has the record waits for nothing more.
 inline const char* typeNameAt(std::size_t position) {
     const uint16_t at = kTableRecords[position].typeName;
-    const std::uintptr_t keep = std::uintptr_t(0) - static_cast<std::uintptr_t>(at != kNoTypeName);
-    return reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(kTypeNamePool.data() + at) & keep);
+    const bool named = at != kNoTypeName;
+    const std::uintptr_t keep = std::uintptr_t(0) - static_cast<std::uintptr_t>(named);
+    return reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(kTypeRecords[named ? at : 0].name) & keep);
 }
-
-// The type name of a table that has one: the type-name index's candidates.
-inline const char* typedNameAt(std::size_t position) { return kTypeNamePool.data() + kTableRecords[position].typeName; }
 
 constexpr const tStringTableEntry* rowsAt(std::size_t position) {
     return kRowPool.rows.data() + kFirstRows[position];

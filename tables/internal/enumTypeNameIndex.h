@@ -1,8 +1,10 @@
-// Enum type name to attribute ID, through a hash table laid out at compile
-// time. A lookup measures the name, hashes its length and three 4-byte
-// windows of it (after the common "Vorda", the middle, the end), reads one
-// slot, and compares the name byte for byte with that slot's name only when
-// the full hash and the length agree: at most one comparison per call.
+// Enum type name to attribute ID, through a direct-mapped table laid out at
+// compile time. A lookup measures the name, hashes its length and three
+// 8-byte windows of it (after the common "Vorda", the middle, the end) with
+// 64-bit products, reads one slot and the one type record it names, leaves
+// at once when the lengths differ, and otherwise compares the name with the
+// record's in whole words: one record read serves the whole check. It reads
+// no byte of the name at or past the length that strlen gave.
 #ifndef ZYNVEXAU_ENUMTYPENAMEINDEX_H
 #define ZYNVEXAU_ENUMTYPENAMEINDEX_H
 
@@ -12,115 +14,115 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace nZYNVEXA100 {
 namespace catalogue {
 
-constexpr uint32_t load32(const char* p) {
-    return static_cast<uint32_t>(static_cast<unsigned char>(p[0])) |
-           static_cast<uint32_t>(static_cast<unsigned char>(p[1])) << 8 |
-           static_cast<uint32_t>(static_cast<unsigned char>(p[2])) << 16 |
-           static_cast<uint32_t>(static_cast<unsigned char>(p[3])) << 24;
+// Eight bytes as a little-endian word: built byte by byte in constant
+// evaluation, one load at run time (both targets are little-endian).
+constexpr uint64_t load64(const char* p) {
+    if (!__builtin_is_constant_evaluated()) {
+        uint64_t word = 0;
+        std::memcpy(&word, p, 8);
+        return word;
+    }
+    uint64_t word = 0;
+    for (int i = 7; i >= 0; --i) word = word << 8 | static_cast<unsigned char>(p[i]);
+    return word;
 }
 
 // Type names hold the prefix and a window's bytes at least; shorter texts,
 // which can only miss, are hashed byte by byte.
-inline constexpr std::size_t kShortestHashedByWindows = kTypeNamePrefixLength + 4;
+inline constexpr std::size_t kShortestHashedByWindows = kTypeNamePrefixLength + 8;
 
-constexpr uint32_t hashName(const char* name, std::size_t length, uint32_t seed) {
-    uint32_t h = (static_cast<uint32_t>(length) ^ seed) * kGoldenMultiplier;
+// The seedless hash of a name: three independent 64-bit products, so that
+// they overlap in time.
+constexpr uint64_t hashName(const char* name, std::size_t length) {
+    uint64_t h = static_cast<uint64_t>(length) * 0x9E3779B97F4A7C15u;
     if (length < kShortestHashedByWindows) {
-        for (std::size_t i = 0; i < length; ++i) h = (h ^ static_cast<unsigned char>(name[i])) * kByteMultiplier;
+        for (std::size_t i = 0; i < length; ++i) h = (h ^ static_cast<unsigned char>(name[i])) * 0x100000001B3u;
     } else {
-        // Three independent products, so that they overlap in time.
-        h ^= load32(name + kTypeNamePrefixLength) * kMixMultiplier1;
-        h ^= load32(name + length / 2 - 2) * kMixMultiplier2;
-        h ^= load32(name + length - 4) * kMixMultiplier3;
+        h ^= load64(name + kTypeNamePrefixLength) * 0xBF58476D1CE4E5B9u;
+        h ^= load64(name + length / 2 - 4) * 0x94D049BB133111EBu;
+        h ^= load64(name + length - 8) * 0xD6E8FEB86659FD93u;
     }
-    return h ^ (h >> 15);
+    return h ^ (h >> 29);
+}
+constexpr uint64_t hashName(const char* name) { return hashName(name, textLength(name)); }
+
+// 94 names in 1,024 one-byte slots (fill 0.09), each the place of a type
+// record; the seed is the first for which no two names share a slot.
+inline constexpr unsigned kTypeNameSlotBits = 10;
+inline constexpr std::size_t kTypeNameSlots = std::size_t(1) << kTypeNameSlotBits;
+static_assert(kTypeNameCount < 0xFF, "a slot is one byte");
+
+constexpr std::size_t typeSlotOf(uint64_t hash, uint64_t seed) {
+    return static_cast<std::size_t>(((hash ^ seed) * 0xFF51AFD7ED558CCDu) >> (64 - kTypeNameSlotBits));
 }
 
-struct tTypeSlot {
-    uint32_t hash;
-    uint16_t length;
-    int16_t table;  // position in kEnumTables; kNoTable: empty slot
+struct tTypeNameIndex {
+    uint64_t seed;
+    std::array<uint8_t, kTypeNameSlots> slots;
 };
 
-inline constexpr int16_t kNoTable = -1;
-
-// 94 names in 128 slots (fill 0.73); 32 buckets, about 3 names each. A
-// slot is 8 bytes, so the whole index is 1 KiB.
-inline constexpr unsigned kTypeNameBucketBits = 5;
-inline constexpr unsigned kTypeNameSlotBits = 7;
-
-// The catalogue positions of the attributes that have a type name.
-constexpr std::array<std::size_t, kTypedTableCount> typedTablePositions() {
-    std::array<std::size_t, kTypedTableCount> positions{};
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < kEnumTableCount; ++i)
-        if (kEnumTables[i].typeName != nullptr) positions[n++] = i;
-    return positions;
-}
-
-inline constexpr std::array<std::size_t, kTypedTableCount> kTypedTablePositions = typedTablePositions();
-
-constexpr std::array<uint32_t, kTypedTableCount> typeNameHashes(uint32_t seed) {
-    std::array<uint32_t, kTypedTableCount> hashes{};
-    for (std::size_t k = 0; k < kTypedTableCount; ++k) {
-        const char* name = kEnumTables[kTypedTablePositions[k]].typeName;
-        hashes[k] = hashName(name, textLength(name), seed);
-    }
+constexpr std::array<uint64_t, kTypeNameCount> typeNameHashes() {
+    std::array<uint64_t, kTypeNameCount> hashes{};
+    for (std::size_t k = 0; k < kTypeNameCount; ++k) hashes[k] = hashName(kTypeRecords[k].name, kTypeRecords[k].length);
     return hashes;
 }
 
-constexpr tTypeSlot typeNameSlot(std::size_t k, uint32_t hash) {
-    const std::size_t position = kTypedTablePositions[k];
-    return {hash, static_cast<uint16_t>(textLength(kEnumTables[position].typeName)), static_cast<int16_t>(position)};
+inline constexpr uint64_t kTypeSeedLimit = 4096;
+
+constexpr tTypeNameIndex buildTypeNameIndex() {
+    constexpr std::array<uint64_t, kTypeNameCount> hashes = typeNameHashes();
+    // A slot is taken for this seed when its stamp is the seed plus one, so
+    // that no seed clears the table.
+    std::array<uint32_t, kTypeNameSlots> stamp{};
+    for (uint64_t seed = 0; seed < kTypeSeedLimit; ++seed) {
+        const uint32_t mark = static_cast<uint32_t>(seed + 1);
+        bool placed = true;
+        for (std::size_t k = 0; k < kTypeNameCount && placed; ++k) {
+            uint32_t& taken = stamp[typeSlotOf(hashes[k], seed)];
+            placed = taken != mark;
+            taken = mark;
+        }
+        if (!placed) continue;
+        tTypeNameIndex index{seed, {}};
+        for (uint8_t& slot : index.slots) slot = static_cast<uint8_t>(kTypeNameCount);  // the empty record
+        for (std::size_t k = 0; k < kTypeNameCount; ++k) index.slots[typeSlotOf(hashes[k], seed)] = static_cast<uint8_t>(k);
+        return index;
+    }
+    return {kTypeSeedLimit, {}};
 }
 
 // A build that stops here found no layout: raise kTypeNameSlotBits.
-inline constexpr tDisplacedIndex<kTypeNameBucketBits, kTypeNameSlotBits, tTypeSlot> kTypeNameIndex =
-    buildIndex<kTypeNameBucketBits, kTypeNameSlotBits>(typeNameHashes, tTypeSlot{0, 0, kNoTable}, typeNameSlot);
-static_assert(kTypeNameIndex.seed < kSeedLimit, "no layout for the type name index: raise kTypeNameSlotBits");
+inline constexpr tTypeNameIndex kTypeNameIndex = buildTypeNameIndex();
+static_assert(kTypeNameIndex.seed < kTypeSeedLimit, "no layout for the type name index: raise kTypeNameSlotBits");
 
-inline constexpr tIndexFigures kTypeNameIndexFigures = figuresOf("type name", kTypedTableCount, kTypeNameIndex);
-
-// The index's hash of a name.
-constexpr uint32_t hashName(const char* name, std::size_t length) { return hashName(name, length, kTypeNameIndex.seed); }
-constexpr uint32_t hashName(const char* name) { return hashName(name, textLength(name)); }
+inline constexpr tIndexFigures kTypeNameIndexFigures = {"type name", kTypeNameCount, 0, kTypeNameSlots,
+                                                        static_cast<uint32_t>(kTypeNameIndex.seed), 0};
 
 constexpr std::size_t longestTypeName() {
     std::size_t longest = 0;
-    for (const tEnumTable& table : kEnumTables)
-        if (table.typeName != nullptr && textLength(table.typeName) > longest) longest = textLength(table.typeName);
+    for (std::size_t k = 0; k < kTypeNameCount; ++k)
+        if (kTypeRecords[k].length > longest) longest = kTypeRecords[k].length;
     return longest;
 }
 
 inline constexpr std::size_t kLongestTypeName = longestTypeName();
 
-// With every full hash distinct, the one slot whose hash equals the
-// argument's is the only name that can be equal to it.
-constexpr bool typeNameHashesDistinct() {
-    for (std::size_t i = 0; i < kTypeNameIndex.slots.size(); ++i)
-        for (std::size_t j = i + 1; j < kTypeNameIndex.slots.size(); ++j)
-            if (kTypeNameIndex.slots[i].table != kNoTable && kTypeNameIndex.slots[j].table != kNoTable &&
-                kTypeNameIndex.slots[i].hash == kTypeNameIndex.slots[j].hash)
-                return false;
-    return true;
-}
-static_assert(typeNameHashesDistinct(), "the 94 enum type names hash apart");
-
 // The attribute of the type named by the `length` bytes at `name` (0 for
 // none). `equal(candidate, name, length)` compares the bytes; it is called
-// at most once, and only with a candidate of that very length.
+// at most once, and only with a candidate of that very length, whose record
+// holds kTypeNameWidth bytes.
 template <class tEqual>
 inline int32_t probeTypeName(const char* name, std::size_t length, tEqual&& equal) {
-    uint32_t hash = hashName(name, length);
-    const tTypeSlot& slot = kTypeNameIndex.at(hash);
-    // Empty slots hold hash and length 0; the empty text is turned away by
-    // their table.
-    if (((slot.hash ^ hash) | (slot.length ^ length)) != 0 || slot.table == kNoTable) return 0;
-    return equal(typedNameAt(slot.table), name, length) ? kTableRecords[slot.table].attributeID : 0;
+    if (length > kLongestTypeName) return 0;
+    const tTypeRecord& record = kTypeRecords[kTypeNameIndex.slots[typeSlotOf(hashName(name, length), kTypeNameIndex.seed)]];
+    // An empty slot leads to the empty record, of length 0 and attribute 0.
+    if (record.length != length) return 0;
+    return equal(record.name, name, length) ? record.attributeID : 0;
 }
 
 }  // namespace catalogue

@@ -408,10 +408,11 @@ TEST(Catalogue, EveryTypeNameLeadsToAnAnsweringAttribute) {
 }
 
 TEST(Catalogue, ANameThatHashesLikeATypeNameIsStillNoTypeName) {
-    // The index's hash reads the length and three 4-byte windows of a name;
-    // letters 10 and 11 of this one lie outside them. If the hash changes,
-    // find another.
-    const char collision[] = "VordaChannzzType";
+    // The index's hash reads the length and three 8-byte windows of a name
+    // (from its sixth letter, the middle and the end); the first four
+    // letters of this one lie outside them. If the hash changes, find
+    // another.
+    const char collision[] = "WxyzaChannelType";
     ASSERT_EQ(nZYNVEXA100::catalogue::hashName("VordaChannelType"), nZYNVEXA100::catalogue::hashName(collision));
     EXPECT_EQ(0, GetVexaAttributeIDFromEnumType(collision));
     EXPECT_EQ(6271, GetVexaAttributeIDFromEnumType("VordaChannelType"));
