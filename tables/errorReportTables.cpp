@@ -1,5 +1,6 @@
 #include <zynvexau/errorReportTables.h>
 
+#include "internal/publishedFigures.h"
 #include "internal/storedRowPointers.h"
 
 #include <cstddef>
@@ -44,11 +45,12 @@ constexpr bool keysArePositions(const tStringTableEntry (&rows)[N]) {
     return true;
 }
 
-static_assert(sizeof kReportFragments / sizeof kReportFragments[0] == 24, "24 report fragments");
-static_assert(sizeof kErrorPropertyLabels / sizeof kErrorPropertyLabels[0] == 223, "223 error property labels");
-static_assert(sizeof kPropertyNames / sizeof kPropertyNames[0] == 960, "960 property names");
-static_assert(keysArePositions(kReportFragments), "fragment keys are 0 to 23 in order");
-static_assert(keysArePositions(kErrorPropertyLabels), "label keys are 0 to 222 in order");
+static_assert(sizeof kReportFragments / sizeof kReportFragments[0] == figures::kReportFragments, "report fragments");
+static_assert(sizeof kErrorPropertyLabels / sizeof kErrorPropertyLabels[0] == figures::kErrorPropertyLabels,
+              "error property labels");
+static_assert(sizeof kPropertyNames / sizeof kPropertyNames[0] == figures::kPropertyNames, "property names");
+static_assert(keysArePositions(kReportFragments), "fragment keys are their positions");
+static_assert(keysArePositions(kErrorPropertyLabels), "label keys are their positions");
 static_assert(keysDistinct(kPropertyNames), "property-name keys are distinct");
 
 }  // namespace

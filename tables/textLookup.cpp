@@ -9,6 +9,7 @@
 
 #include "internal/storedRowPointers.h"
 #include "internal/enumCatalogueRows.h"
+#include "internal/publishedFigures.h"
 #include "internal/reverseIndexes.h"
 
 #include <cstring>
@@ -142,14 +143,16 @@ constexpr std::array<int32_t, catalogue::kTypedTableCount> typedAttributes() {
 }
 inline constexpr std::array<int32_t, catalogue::kTypedTableCount> kTypedAttributes = typedAttributes();
 
-// The figures users are told of.
-static_assert(kPropertyNameTotal == 960 && kDistinctPropertyNames == 325, "960 property names, 325 distinct");
-static_assert(kEnumRowTotal == 890 && kDistinctValueNames == 433, "890 value name rows, 433 distinct names");
-static_assert(catalogue::kTypedTableCount == 94, "94 enum type names");
+// The figures users are told of that only this file computes (the row
+// counts are held to theirs where the rows are stored).
+static_assert(kPropertyNameTotal == figures::kPropertyNames, "the property list expands to as many rows as are stored");
+static_assert(kDistinctPropertyNames == figures::kDistinctPropertyNames, "distinct property names");
+static_assert(kDistinctValueNames == figures::kDistinctValueNames, "distinct value names");
 static_assert(catalogue::kStoredRowCount < reverse::kEmptySlot, "stored rows fit 16 bits");
-static_assert(sameText(propertyTexts()[0], "CZynVorda") && kPropertyByName.slotOf("CZynVorda").count == 538 &&
+static_assert(sameText(propertyTexts()[0], "CZynVorda") &&
+                  kPropertyByName.slotOf("CZynVorda").count == figures::kBarePrefixAttributes &&
                   kPropertyByName.slotOf("CZynVorda").textRow == 0,
-              "538 rows of the bare prefix, the first row among them");
+              "the rows of the bare prefix, the first row among them");
 
 const tStringTableEntry* propertyRow(std::size_t position) { return tPropertyNameRows::rows() + position; }
 

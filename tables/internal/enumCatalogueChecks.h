@@ -5,6 +5,7 @@
 
 #include "internal/enumCatalogueIndexes.h"
 #include "internal/enumCatalogueRows.h"
+#include "internal/publishedFigures.h"
 
 namespace nZYNVEXA100 {
 namespace catalogue {
@@ -56,12 +57,12 @@ constexpr bool findValueRowAnswersEveryRow() {
     return true;
 }
 
-static_assert(kEnumTableCount == 305, "305 attributes have enumerated values");
-static_assert(kTotalRowCount == 890, "the catalogue holds 890 rows");
+static_assert(kEnumTableCount == figures::kEnumAttributes, "the attributes with enumerated values");
+static_assert(kTotalRowCount == figures::kEnumRows, "the catalogue's rows");
 static_assert(idsAscendAndStayInRange(), "attribute IDs are positive, distinct and ascending");
 static_assert(everyTableHoldsOneToTenRows(), "every table holds 1 to 10 rows");
 static_assert(valuesDistinctWithinEachTable(), "no value repeats within a table");
-static_assert(kTypedTableCount == 94, "94 attributes have an enum type name");
+static_assert(kTypedTableCount == figures::kEnumTypeNames, "the attributes with an enum type name");
 static_assert(typeNamesDistinctAndPrefixed(), "enum type names are distinct and begin with Vorda");
 static_assert(findEnumTableAnswersEveryID(), "the attribute index reaches every table");
 static_assert(findValueRowAnswersEveryRow(), "the value index reaches every row");

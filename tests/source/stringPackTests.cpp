@@ -1,4 +1,5 @@
 #include <zynvexau/enumLookup.h>
+#include "internal/publishedFigures.h"
 #include <zynvexau/errorReportTables.h>
 #include <zynvexau/tCppEnglishStringPack.h>
 #include "testing/plixTesting.h"
@@ -151,7 +152,7 @@ TEST_F(StringPack, AttributesWithTablesIncludeThoseWithEmptyNames) {
     int32_t answered = 0;
     for (int32_t i = 0; i < GetVexaEnumAttributeCount(); ++i)
         answered += static_cast<int32_t>(pack.doesAttributeHaveEnumeratedValues(GetVexaEnumAttributeAt(i)));
-    EXPECT_EQ(answered, 305);
+    EXPECT_EQ(answered, static_cast<int32_t>(nZYNVEXA100::figures::kEnumAttributes));
 }
 
 TEST_F(StringPack, AnErrorOnEntryStopsBeforeTheFactory) {

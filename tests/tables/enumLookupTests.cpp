@@ -8,6 +8,7 @@
 #include "testing/plixTesting.h"
 
 #include "support/guardedPage.h"
+#include "internal/publishedFigures.h"
 
 #include <gtest/gtest.h>
 
@@ -120,9 +121,9 @@ TEST(GetVexaEnumValueName, ReturnsTheStoredTextItself) {
 }
 
 TEST(EnumListing, AgreesWithGetVexaEnumValueName) {
-    ASSERT_EQ(305, GetVexaEnumAttributeCount());
+    ASSERT_EQ(static_cast<int32_t>(nZYNVEXA100::figures::kEnumAttributes), GetVexaEnumAttributeCount());
     const std::vector<tAttribute>& catalogue = listedCatalogue();
-    ASSERT_EQ(305u, catalogue.size());
+    ASSERT_EQ(nZYNVEXA100::figures::kEnumAttributes, catalogue.size());
     EXPECT_EQ(80, catalogue.front().id);
     EXPECT_EQ(8590, catalogue.back().id);
     std::size_t rows = 0;
@@ -295,8 +296,8 @@ TEST(PlainExports, AllocateNothing) {
     GetVexaAttributeIDFromEnumType(nullptr);
     EXPECT_EQ(attempts, plixTesting::allocationAttemptCount());
     EXPECT_EQ(live, plixTesting::liveBlockCount());
-    EXPECT_EQ(890u, answered);
-    EXPECT_EQ(94, found);
+    EXPECT_EQ(nZYNVEXA100::figures::kEnumRows, answered);
+    EXPECT_EQ(static_cast<int>(nZYNVEXA100::figures::kEnumTypeNames), found);
 }
 
 // What a caller that binds by name at run time finds under `name`.

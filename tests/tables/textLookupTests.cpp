@@ -7,6 +7,7 @@
 #include "testing/plixTesting.h"
 
 #include "support/guardedPage.h"
+#include "internal/publishedFigures.h"
 
 #include <gtest/gtest.h>
 
@@ -127,8 +128,8 @@ TEST(EnumTypeListing, EveryTypedAttributeInAscendingOrder) {
     for (int32_t i = 0; i < GetVexaEnumAttributeCount(); ++i)
         if (const char* type = GetVexaEnumTypeName(GetVexaEnumAttributeAt(i)))
             expected.emplace_back(GetVexaEnumAttributeAt(i), type);
-    ASSERT_EQ(94, GetVexaEnumTypeCount());
-    ASSERT_EQ(expected.size(), 94u);
+    ASSERT_EQ(static_cast<int32_t>(nZYNVEXA100::figures::kEnumTypeNames), GetVexaEnumTypeCount());
+    ASSERT_EQ(expected.size(), nZYNVEXA100::figures::kEnumTypeNames);
     for (int32_t i = 0; i < 94; ++i) {
         int32_t id = 0;
         const char* type = GetVexaEnumTypeAt(i, &id);
@@ -269,7 +270,7 @@ TEST(ReverseLookups, NamesWhereverTheyLie) {
 
 TEST(ReverseLookups, WriteNoMoreThanTheCapacity) {
     const std::vector<int32_t> all = attributesNamed("CZynVorda");
-    ASSERT_EQ(538u, all.size());
+    ASSERT_EQ(nZYNVEXA100::figures::kBarePrefixAttributes, all.size());
     std::vector<int32_t> ids(5, -7);
     EXPECT_EQ(538, GetVexaAttributesFromPropertyName("CZynVorda", ids.data(), 3));
     EXPECT_EQ(std::vector<int32_t>({all[0], all[1], all[2], -7, -7}), ids);
