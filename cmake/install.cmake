@@ -36,15 +36,16 @@ install(TARGETS zynvexau
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT devel
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT devel)
 
+if(TARGET vexa_commands_library)
+  # vexaCommands.dll, which vexa.exe loads from its own folder.
+  install(TARGETS vexa_commands_library RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
+endif()
+
 if(TARGET vexa)
   # The tool's imported target in a file of its own, which the package
   # reads where it is there: a system package may ship the library's
   # development files without the tool.
-  set(ZYNVEXAU_TOOL_TARGETS vexa)
-  if(TARGET vexa_launcher)
-    list(APPEND ZYNVEXAU_TOOL_TARGETS vexa_launcher)  # vexa.exe, beside vexaCommands.exe
-  endif()
-  install(TARGETS ${ZYNVEXAU_TOOL_TARGETS}
+  install(TARGETS vexa
     EXPORT zynvexauToolTargets
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
   install(EXPORT zynvexauToolTargets

@@ -64,9 +64,9 @@ set(library_pattern "kVersion = (0x[0-9A-Fa-f]+)u")
 
 zynvexau_version_resource(zynvexau "English string pack of the driver class library"
   source/zynvexauVersion.cpp "${library_pattern}")
-zynvexau_version_resource(vexa_launcher "Looks up the texts of the English string pack"
+zynvexau_version_resource(vexa "Looks up the texts of the English string pack"
   source/zynvexauVersion.cpp "${library_pattern}")
-zynvexau_version_resource(vexa "The commands of vexa.exe, which runs them"
+zynvexau_version_resource(vexa_commands_library "The commands of vexa.exe, which loads them"
   source/zynvexauVersion.cpp "${library_pattern}")
 zynvexau_version_resource(ZYNPLIXU "Platform library (stand-in host of the string pack)"
   host/ZYNPLIXU/plixVersion.cpp "${host_pattern}")

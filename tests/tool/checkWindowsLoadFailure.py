@@ -1,30 +1,44 @@
 #!/usr/bin/env python3
-"""vexa.exe when the library cannot be loaded: each DLL missing in turn, the
-tool itself missing, and a framework whose version the string pack refuses.
-Each gives exit status 3, nothing on stdout and one line on stderr naming
-the cause. Also `vexa.exe /?`, the Windows way to ask for the help.
+"""vexa.exe loading its DLLs itself: each DLL missing in turn, one that is
+not a DLL, a framework whose version the string pack refuses, a DLL of the
+same name in the current directory only, and a folder deeper than MAX_PATH.
+A failure gives exit status 3, nothing on stdout and one line on stderr
+naming the DLL and the system's text for the cause. The help works without
+any DLL, asked with "/?" or "-?" before or after a command; a reader that
+goes away ends the tool quietly with the status a Linux shell reports.
 
     checkWindowsLoadFailure.py --bin DIR --refused-folder DIR --emulator PROGRAM..."""
 
 import argparse
-import glob
 import os
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
 
-LIBRARIES = ["zynvexau.dll", "ZYNPLIXU.dll", "zynvornu.dll", "zynkeshu.dll", "zynquelmu.dll"]
-PROGRAMS = ["vexa.exe", "vexaCommands.exe"]
+LIBRARIES = ["ZYNPLIXU.dll", "zynvornu.dll", "zynkeshu.dll", "zynquelmu.dll", "zynvexau.dll"]
+FILES = LIBRARIES + ["vexaCommands.dll", "vexa.exe"]
 
 
-def run(emulator, folder, words):
+def environment():
     # Nothing on WINEPATH: the DLLs are found beside the program or not at all.
-    environment = dict(os.environ, WINEDEBUG="-all")
-    environment.pop("WINEPATH", None)
-    done = subprocess.run(emulator + [os.path.join(folder, "vexa.exe")] + words, env=environment,
+    values = dict(os.environ, WINEDEBUG="-all")
+    values.pop("WINEPATH", None)
+    return values
+
+
+def run(emulator, folder, words, cwd=None):
+    done = subprocess.run(emulator + [os.path.join(folder, "vexa.exe")] + words, env=environment(), cwd=cwd,
                           stdin=subprocess.DEVNULL, capture_output=True, timeout=120)
-    return done.returncode, done.stdout.decode("latin-1"), done.stderr.decode("latin-1")
+    return done.returncode, done.stdout.decode("utf-8", "replace"), done.stderr.decode("utf-8", "replace")
+
+
+def copy_tree(source, folder, leave_out=()):
+    os.makedirs(folder)
+    for name in FILES:
+        if name not in leave_out:
+            shutil.copy(os.path.join(source, name), folder)
 
 
 def main():
@@ -35,67 +49,106 @@ def main():
     options = parser.parse_args()
 
     work = tempfile.mkdtemp(prefix="vexa-load-")
-    failed = 0
+    failures = []
     total = 0
 
-    def expect_failure(what, folder, line):
-        nonlocal failed, total
+    def expect(what, answer, wanted):
+        nonlocal total
         total += 1
-        status, out, err = run(options.emulator, folder, ["enum", "4244", "10348"])
-        problems = []
-        if status != 3:
-            problems.append("exit status %d, expected 3" % status)
-        if out:
-            problems.append("stdout %r" % out[:200])
-        if err != line + "\n":
-            problems.append("stderr %r, expected %r" % (err[:400], line + "\n"))
-        if problems:
-            failed += 1
-            print("FAIL %s: %s" % (what, "; ".join(problems)))
+        if answer != wanted:
+            failures.append("%s: %r, expected %r" % (what, answer, wanted))
+
+    # One line naming the DLL and a cause in words; returns the cause.
+    def expect_load_failure(what, folder, line_start, cwd=None):
+        nonlocal total
+        total += 1
+        status, out, err = run(options.emulator, folder, ["enum", "4244", "10348"], cwd)
+        match = re.fullmatch(re.escape(line_start) + r"(\S[^\n]*)\n", err)
+        cause = match.group(1) if match else None
+        if status != 3 or out or cause is None or cause.startswith("system error"):
+            failures.append("%s: status %d, stdout %r, stderr %r, expected a line '%s<cause>'"
+                            % (what, status, out[:200], err[:400], line_start))
+        return cause
 
     try:
-        for missing in LIBRARIES + ["vexaCommands.exe"]:
+        causes = set()
+        for missing in LIBRARIES + ["vexaCommands.dll"]:
             folder = os.path.join(work, "without-" + missing)
-            os.mkdir(folder)
-            for name in LIBRARIES + PROGRAMS:
-                if name != missing:
-                    shutil.copy(os.path.join(options.bin, name), folder)
-            if missing == "vexaCommands.exe":
-                line = "vexa: vexaCommands.exe is missing beside vexa.exe"
-            else:
-                line = "vexa: cannot load zynvexau.dll: %s is missing" % missing
-            expect_failure("without " + missing, folder, line)
+            copy_tree(options.bin, folder, leave_out=[missing])
+            causes.add(expect_load_failure("without " + missing, folder, "vexa: cannot load %s: " % missing))
+        # The same cause each time: the system's text for a missing module.
+        expect("one cause for every missing DLL", len(causes), 1)
+
+        folder = os.path.join(work, "broken")
+        copy_tree(options.bin, folder)
+        with open(os.path.join(folder, "zynkeshu.dll"), "wb") as broken:
+            broken.write(b"not a DLL\n" * 100)
+        broken_cause = expect_load_failure("a zynkeshu.dll that is no DLL", folder, "vexa: cannot load zynkeshu.dll: ")
+        expect("a file that is no DLL is not reported as missing", broken_cause in causes, False)
 
         folder = os.path.join(work, "refused")
         shutil.copytree(options.refused_folder, folder)
-        for name in PROGRAMS:
-            shutil.copy(os.path.join(options.bin, name), folder)
-        expect_failure("beside a refused framework", folder,
-                       "vexa: zynvexau.dll refused to load: "
-                       "[zynvexau] version check with zynquelm failed with status = -50252")
+        shutil.copy(os.path.join(options.bin, "vexa.exe"), folder)
+        shutil.copy(os.path.join(options.bin, "vexaCommands.dll"), folder)
+        expect("beside a refused framework", run(options.emulator, folder, ["enum", "4244", "10348"]),
+               (3, "", "vexa: zynvexau.dll refused to load: "
+                       "[zynvexau] version check with zynquelm failed with status = -50252\n"))
 
-        # With everything in place the launcher passes on the tool's answer,
-        # and "/?" is the help.
+        # A framework in the current directory is not taken for the missing one.
+        planted = os.path.join(work, "planted")
+        copy_tree(options.bin, planted)
+        folder = os.path.join(work, "without-framework")
+        copy_tree(options.bin, folder, leave_out=["zynquelmu.dll"])
+        expect_load_failure("zynquelmu.dll only in the current directory", folder,
+                            "vexa: cannot load zynquelmu.dll: ", cwd=planted)
+
+        # Deeper than MAX_PATH, as installed and with a DLL missing there.
+        deep = os.path.join(work, *(["a folder name of forty characters, each"] * 8))
+        copy_tree(options.bin, deep)
         total += 1
-        answer = run(options.emulator, options.bin, ["enum", "4244", "10348"])
-        if answer != (0, "AIVoltageUnitsVolts\n", ""):
-            failed += 1
-            print("FAIL vexa.exe enum 4244 10348 gave %r" % (answer,))
+        if len(deep) < 300:
+            failures.append("the deep folder is only %d characters long" % len(deep))
+        expect("vexa.exe %d characters deep" % len(deep), run(options.emulator, deep, ["enum", "4244", "10348"]),
+               (0, "AIVoltageUnitsVolts\n", ""))
+        os.remove(os.path.join(deep, "zynvornu.dll"))
+        expect_load_failure("deep, without zynvornu.dll", deep, "vexa: cannot load zynvornu.dll: ")
+
+        # With everything in place vexa.exe gives the commands' answer and status.
+        expect("enum 4244 10348", run(options.emulator, options.bin, ["enum", "4244", "10348"]),
+               (0, "AIVoltageUnitsVolts\n", ""))
+        expect("enum 4244 1", run(options.emulator, options.bin, ["enum", "4244", "1"]),
+               (1, "", "vexa enum: attribute 4244 has no value 1\n"))
+
+        # The help, with no DLL to load, in every way of asking.
+        bare = os.path.join(work, "bare")
+        os.makedirs(bare)
+        shutil.copy(os.path.join(options.bin, "vexa.exe"), bare)
+        tool_help = run(options.emulator, options.bin, ["help"])
+        enum_help = run(options.emulator, options.bin, ["help", "enum"])
+        expect("vexa help starts with its usage", (tool_help[0], tool_help[1][:6]), (0, "Usage:"))
+        expect("vexa help enum is the help of enum", (enum_help[0], enum_help[1][:18]), (0, "Usage: vexa enum ["))
+        for words, wanted in [(["help"], tool_help), (["/?"], tool_help), (["-?"], tool_help),
+                              (["help", "enum"], enum_help), (["enum", "/?"], enum_help), (["/?", "enum"], enum_help),
+                              (["enum", "-?"], enum_help), (["enum", "4244", "/?"], enum_help)]:
+            expect("without any DLL: vexa " + " ".join(words), run(options.emulator, bare, words), wanted)
+
+        # A reader that stops after one line.
         total += 1
-        help_answer = run(options.emulator, options.bin, ["/?"])
-        usual = run(options.emulator, options.bin, ["help"])
-        if help_answer != usual or usual[0] != 0 or not usual[1].startswith("Usage"):
-            failed += 1
-            print("FAIL vexa.exe /? gave %r, vexa.exe help %r" % (help_answer[:2], usual[:2]))
-        total += 1
-        status, out, err = run(options.emulator, options.bin, ["enum", "4244", "1"])
-        if (status, out, err) != (1, "", "vexa enum: attribute 4244 has no value 1\n"):
-            failed += 1
-            print("FAIL vexa.exe passes on the tool's status: %r" % ((status, out, err),))
+        process = subprocess.Popen(options.emulator + [os.path.join(options.bin, "vexa.exe"), "dump"],
+                                   env=environment(), stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                   stderr=subprocess.PIPE)
+        process.stdout.readline()
+        process.stdout.close()
+        err = process.stderr.read()
+        status = process.wait(timeout=120)
+        if (status, err) != (141, b""):
+            failures.append("vexa dump with its reader gone: status %d, stderr %r" % (status, err[:300]))
     finally:
         shutil.rmtree(work, ignore_errors=True)
-    print("%d passed, %d failed" % (total - failed, failed))
-    return 1 if failed else 0
+    for failure in failures:
+        print("FAIL " + failure)
+    print("%d passed, %d failed" % (total - len(failures), len(failures)))
+    return 1 if failures else 0
 
 
 if __name__ == "__main__":

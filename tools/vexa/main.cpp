@@ -1,6 +1,8 @@
 // vexa: looks up the texts of the English string pack from the command line.
-// The library is linked like any program links it: on Linux its ELF
-// constructor registers the string pack class at load, on Windows DllMain.
+// On Linux the library is linked like any program links it, and its ELF
+// constructor registers the string pack class at load. On Windows the
+// commands are reached through the DLLs that vexa.exe loads itself
+// (windowsLoading.cpp), so that it can report one that fails to load.
 #include "arguments.h"
 #include "dispatch.h"
 
@@ -15,8 +17,7 @@
 #include <windows.h>
 #include <shellapi.h>
 // clang-format on
-#include <fcntl.h>
-#include <io.h>
+#include "windowsLoading.h"
 #endif
 
 namespace {
@@ -45,16 +46,13 @@ bool wideArguments(std::vector<std::string>& arguments) {
 int runTool(int argc, char** argv) {
     std::vector<const char*> words(argv, argv + argc);
 #if defined(_WIN32)
-    // Texts leave byte for byte, as on Linux: no CR before each LF.
-    _setmode(_fileno(stdout), _O_BINARY);
-    _setmode(_fileno(stderr), _O_BINARY);
+    nVexaTool::prepareWindowsProcess();
     std::vector<std::string> utf8;
     if (wideArguments(utf8)) {
         words.clear();
         for (const std::string& word : utf8) words.push_back(word.c_str());
     }
-    // "/?" is how a Windows program is asked for its help.
-    if (words.size() == 2 && std::string(words[1]) == "/?") words[1] = "help";
+    nVexaTool::rewriteHelpRequest(words);
 #endif
     const nVexaTool::tParseResult parsed = nVexaTool::parse(static_cast<int>(words.size()), words.data());
     if (!parsed.ok) {

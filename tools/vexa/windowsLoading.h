@@ -1,0 +1,26 @@
+// vexa.exe's own part on Windows: the safe DLL search, the help that needs no
+// library, and the commands reached in vexaCommands.dll (windowsLoading.cpp).
+#ifndef VEXA_WINDOWS_LOADING_H
+#define VEXA_WINDOWS_LOADING_H
+
+#include <vector>
+
+namespace nVexaTool {
+
+// The status a shell reports on Linux for a program whose reader went away
+// (128 + SIGPIPE): `vexa dump | head -1` ends quietly with it on Windows too.
+enum { kExitReaderGone = 141 };
+
+// First thing in main: DLLs come from the system folder and vexa.exe's own
+// folder only, never from the current directory or PATH; standard output
+// and error pass bytes unchanged; no message box about a DLL.
+void prepareWindowsProcess();
+
+// "/?" or "-?" anywhere on the command line asks for the help of the command
+// that it stands beside (the tool's help with none): `words` becomes the
+// `help` command.
+void rewriteHelpRequest(std::vector<const char*>& words);
+
+}  // namespace nVexaTool
+
+#endif
