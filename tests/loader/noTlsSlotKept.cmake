@@ -8,6 +8,11 @@ set(checked 0)
 foreach(folder ${FOLDERS})
   file(GLOB dlls ${folder}/*.dll)
   foreach(dll ${dlls})
+    # vexa.exe's commands: loaded once by vexa.exe and kept until it ends,
+    # never loaded again in one process.
+    if(dll MATCHES "/vexaCommands\\.dll$")
+      continue()
+    endif()
     execute_process(COMMAND ${OBJDUMP} -p ${dll} OUTPUT_VARIABLE imports RESULT_VARIABLE rc)
     if(NOT rc EQUAL 0)
       message(FATAL_ERROR "${OBJDUMP} -p failed on ${dll}")

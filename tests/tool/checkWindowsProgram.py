@@ -1,17 +1,19 @@
 #!/usr/bin/env python3
-"""vexa.exe loading its DLLs itself: each DLL missing in turn, one that is
+"""vexa.exe's own part on Windows. Loading its DLLs itself: each DLL missing in turn, one that is
 not a DLL, a framework whose version the string pack refuses, a DLL of the
 same name in the current directory only, and a folder deeper than MAX_PATH.
 A failure gives exit status 3, nothing on stdout and one line on stderr
 naming the DLL and the system's text for the cause. The help works without
 any DLL, asked with "/?" or "-?" before or after a command; a reader that
-goes away ends the tool quietly with the status a Linux shell reports.
+goes away ends the tool quietly with the status a Linux shell reports; on a
+console (a terminal, through `script`) a non-ASCII text shows as given.
 
-    checkWindowsLoadFailure.py --bin DIR --refused-folder DIR --emulator PROGRAM..."""
+    checkWindowsProgram.py --bin DIR --refused-folder DIR --emulator PROGRAM..."""
 
 import argparse
 import os
 import re
+import shlex
 import shutil
 import subprocess
 import sys
@@ -143,6 +145,16 @@ def main():
         status = process.wait(timeout=120)
         if (status, err) != (141, b""):
             failures.append("vexa dump with its reader gone: status %d, stderr %r" % (status, err[:300]))
+
+        # On a console: the text the pipe carries, as the terminal shows it.
+        words = ["report", "--status", "-50352", "--task", "\u00dcn\u00ef"]
+        piped = run(options.emulator, options.bin, words)
+        expect("report through a pipe", piped[0], 0)
+        command = " ".join(shlex.quote(word) for word in options.emulator + [os.path.join(options.bin, "vexa.exe")] + words)
+        shown = subprocess.run(["script", "-qec", command, "/dev/null"], env=environment(), stdin=subprocess.DEVNULL,
+                               capture_output=True, timeout=120)
+        screen = re.sub(r"\x1b\[[0-9;?]*[A-Za-z]", "", shown.stdout.decode("utf-8", "replace")).replace("\r", "")
+        expect("report on a console", (shown.returncode, screen), (0, piped[1]))
     finally:
         shutil.rmtree(work, ignore_errors=True)
     for failure in failures:
