@@ -29,7 +29,7 @@ void appendLine(const tWideString& line, bool inputFailed, tStatus2& status, tWi
 // top bits of its product with the golden-ratio constant: the low bits of
 // that product depend on the low bits of the key alone, and attribute IDs
 // crowd there.
-struct tStringResourceBase::tKeyIndex {
+struct tTableKeyIndex {
     struct tSlot {
         int32_t key;
         uint32_t row;  // kEmpty when unused
@@ -43,7 +43,7 @@ struct tStringResourceBase::tKeyIndex {
 
     uint32_t home(int32_t key) const { return (static_cast<uint32_t>(key) * 2654435761u) >> shift; }
 
-    static tKeyIndex* build(const iStringTable& table) {
+    static tTableKeyIndex* build(const iStringTable& table) {
         uint32_t count = 0;
         const tStringTableEntry* rows = table.getTable(&count);
         if (rows == nullptr || count == 0 || count > 0x40000000u) return nullptr;
@@ -53,8 +53,8 @@ struct tStringResourceBase::tKeyIndex {
             capacity *= 2;
             ++bits;
         }
-        unsigned long bytes = static_cast<unsigned long>(sizeof(tKeyIndex) + (capacity - 1) * sizeof(tSlot));
-        tKeyIndex* index = static_cast<tKeyIndex*>(_memNewUsingCRT(bytes, 0, nullptr));
+        unsigned long bytes = static_cast<unsigned long>(sizeof(tTableKeyIndex) + (capacity - 1) * sizeof(tSlot));
+        tTableKeyIndex* index = static_cast<tTableKeyIndex*>(_memNewUsingCRT(bytes, 0, nullptr));
         if (index == nullptr) return nullptr;
         index->rows = rows;
         index->mask = capacity - 1;
@@ -115,7 +115,7 @@ void* tStringResourceBase::___CPPKRLCast(tStringResourceBase* object, const unsi
 
 void tStringResourceBase::_registerStringTable(long tableID, iStringTable* table) {
     if (table == nullptr) return;
-    tKeyIndex* index = tKeyIndex::build(*table);
+    tTableKeyIndex* index = tTableKeyIndex::build(*table);
     for (int i = 0; i < _tableCount; ++i) {
         if (_tables[i].tableID == tableID) {
             _memDelete(_tables[i].index);
@@ -144,38 +144,34 @@ void tStringResourceBase::_unregisterStringTableFor(long tableID) {
     }
 }
 
-const tStringResourceBase::tRegistration* tStringResourceBase::findRegistration(long tableID) const {
+const iStringTable* tStringResourceBase::getRegisteredTable(long tableID) const {
     for (int i = 0; i < _tableCount; ++i)
-        if (_tables[i].tableID == tableID) return &_tables[i];
+        if (_tables[i].tableID == tableID) return _tables[i].table;
     return nullptr;
 }
 
-const iStringTable* tStringResourceBase::getRegisteredTable(long tableID) const {
-    const tRegistration* registration = findRegistration(tableID);
-    return registration != nullptr ? registration->table : nullptr;
-}
+namespace {
 
-const char* tStringResourceBase::findText(long tableID, long key) const {
-    // The registrations are searched here rather than through
-    // findRegistration: an exported member is called through the PLT even
-    // from this file, and this is the path of every string request.
-    const tRegistration* registration = nullptr;
-    for (int i = 0; i < _tableCount && registration == nullptr; ++i)
-        if (_tables[i].tableID == tableID) registration = &_tables[i];
+// The text of `key` in the table registered under `tableID`, or null.
+const char* findText(const tTableRegistration* tables, int count, long tableID, long key) {
+    const tTableRegistration* registration = nullptr;
+    for (int i = 0; i < count && registration == nullptr; ++i)
+        if (tables[i].tableID == tableID) registration = &tables[i];
     if (registration == nullptr) return nullptr;
     if (registration->index != nullptr) {
         const tStringTableEntry* row = registration->index->find(key);
         return row != nullptr ? row->text : nullptr;
     }
     // No memory for an index at registration: answer by a scan instead.
-    uint32_t count = 0;
-    const tStringTableEntry* rows = registration->table->getTable(&count);
-    for (uint32_t i = 0; rows != nullptr && i < count; ++i)
+    uint32_t rowCount = 0;
+    const tStringTableEntry* rows = registration->table->getTable(&rowCount);
+    for (uint32_t i = 0; rows != nullptr && i < rowCount; ++i)
         if (rows[i].key == key) return rows[i].text;
     return nullptr;
 }
 
-bool tStringResourceBase::appendText(const char* ascii, tStatus2& status, tWideString& text) const {
+// Appends `ascii` and folds a memory failure into the status.
+bool appendText(const char* ascii, tStatus2& status, tWideString& text) {
     text.appendAscii(ascii);
     if (text.hasAllocationFailed()) {
         status.setCode(kQuelmStatusOutOfMemory, kComponent, kFile, __LINE__);
@@ -184,9 +180,11 @@ bool tStringResourceBase::appendText(const char* ascii, tStatus2& status, tWideS
     return true;
 }
 
+}  // namespace
+
 unsigned long tStringResourceBase::getString(long tableID, long key, tStatus2& status, tWideString& text) const {
     if (status.isFatal()) return 0;
-    const char* found = findText(tableID, key);
+    const char* found = findText(_tables, _tableCount, tableID, key);
     if (found == nullptr) return 0;
     appendText(found, status, text);
     return 1;
@@ -197,8 +195,8 @@ unsigned long tStringResourceBase::getString(long attributeID, long value, long 
     if (status.isFatal()) return 0;
     if (form == kEnumValueName) return _getEnumAttributeValue(attributeID, value, status, text);
     if (form != kPropertyAndEnumValue) return 0;
-    const char* property = findText(kPropertyNameTableID, attributeID);
-    const char* colon = findText(kReportFragmentTableID, kReportFragmentColon);
+    const char* property = findText(_tables, _tableCount, kPropertyNameTableID, attributeID);
+    const char* colon = findText(_tables, _tableCount, kReportFragmentTableID, kReportFragmentColon);
     if (property == nullptr || colon == nullptr) return 0;
     tWideString name;
     if (_getEnumAttributeValue(attributeID, value, status, name) == 0 || status.isFatal()) return 0;
@@ -212,7 +210,7 @@ unsigned long tStringResourceBase::getString(long attributeID, long value, long 
 
 void tStringResourceBase::addHeader(const tWideString& header, tStatus2& status, tWideString& report) const {
     if (status.isFatal()) return;
-    const char* lineFeed = findText(kReportFragmentTableID, kReportFragmentLineFeed);
+    const char* lineFeed = findText(_tables, _tableCount, kReportFragmentTableID, kReportFragmentLineFeed);
     tWideString line(header);
     line.appendAscii(lineFeed != nullptr ? lineFeed : "\n");
     appendLine(line, header.hasAllocationFailed(), status, report);
@@ -221,9 +219,9 @@ void tStringResourceBase::addHeader(const tWideString& header, tStatus2& status,
 unsigned long tStringResourceBase::addLabelledLine(long labelKey, const tWideString& value, tStatus2& status,
                                                    tWideString& report) const {
     if (status.isFatal()) return 0;
-    const char* label = findText(kErrorPropertyLabelTableID, labelKey);
-    const char* colon = findText(kReportFragmentTableID, kReportFragmentColon);
-    const char* lineFeed = findText(kReportFragmentTableID, kReportFragmentLineFeed);
+    const char* label = findText(_tables, _tableCount, kErrorPropertyLabelTableID, labelKey);
+    const char* colon = findText(_tables, _tableCount, kReportFragmentTableID, kReportFragmentColon);
+    const char* lineFeed = findText(_tables, _tableCount, kReportFragmentTableID, kReportFragmentLineFeed);
     if (label == nullptr || colon == nullptr || lineFeed == nullptr) return 0;
     tWideString line(label);
     line.appendAscii(colon).append(value).appendAscii(lineFeed);
@@ -233,8 +231,8 @@ unsigned long tStringResourceBase::addLabelledLine(long labelKey, const tWideStr
 
 unsigned long tStringResourceBase::addStatusCode(long code, tStatus2& status, tWideString& report) const {
     if (status.isFatal()) return 0;
-    const char* label = findText(kReportFragmentTableID, kReportFragmentStatusCode);
-    const char* lineFeed = findText(kReportFragmentTableID, kReportFragmentLineFeed);
+    const char* label = findText(_tables, _tableCount, kReportFragmentTableID, kReportFragmentStatusCode);
+    const char* lineFeed = findText(_tables, _tableCount, kReportFragmentTableID, kReportFragmentLineFeed);
     if (label == nullptr || lineFeed == nullptr) return 0;
     char digits[24];
     std::snprintf(digits, sizeof digits, "%ld", code);

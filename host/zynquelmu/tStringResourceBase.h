@@ -58,6 +58,15 @@ public:
     static const unsigned long ___classID;
 };
 
+// A table registered with a resource and the index of its keys: the
+// resource's own records, not part of the interface.
+struct tTableKeyIndex;
+struct tTableRegistration {
+    long tableID;
+    iStringTable* table;
+    tTableKeyIndex* index;
+};
+
 class ZYNQUELMU_API tStringResourceBase : public virtual iStringResource, public virtual nZYNKESH100::tObject {
 public:
     tStringResourceBase();
@@ -105,23 +114,17 @@ protected:
     static void* ___CPPKRLCast(tStringResourceBase* object, const unsigned long* classID);
 
 private:
+    // Every member of this class is exported, private ones too: the helpers
+    // are the source file's own, and the tests' access is a friend only
+    // where the testing build compiles it.
+#if defined(ZYN_HOST_TEST_ACCESS)
     friend struct tStringResourceBaseTestAccess;
-    struct tKeyIndex;
-    struct tRegistration {
-        long tableID;
-        iStringTable* table;
-        tKeyIndex* index;
-    };
+#endif
 
     tStringResourceBase(const tStringResourceBase&) = delete;
     tStringResourceBase& operator=(const tStringResourceBase&) = delete;
 
-    const tRegistration* findRegistration(long tableID) const;
-    const char* findText(long tableID, long key) const;
-    // Appends `ascii` and folds a memory failure into the status.
-    bool appendText(const char* ascii, tStatus2& status, tWideString& text) const;
-
-    tRegistration _tables[kTableCapacity];
+    tTableRegistration _tables[kTableCapacity];
     int _tableCount;
 };
 

@@ -23,6 +23,25 @@ for header in $c_headers; do
   done
 done
 
+# A caller cannot reach a resource's private state by naming the testing
+# build's access struct: the installed header grants it nothing.
+cat >"$work/testAccess.cpp" <<'SNIPPET'
+#include <zynquelmu/tStringResourceBase.h>
+namespace nZYNQUELM100 {
+struct tStringResourceBaseTestAccess {
+    static int tables(const tStringResourceBase& resource) { return resource._tableCount; }
+};
+}  // namespace nZYNQUELM100
+SNIPPET
+# shellcheck disable=SC2046
+if "$cxx" -fsyntax-only $(pkg-config --cflags zynvexau) "$work/testAccess.cpp" >"$work/testAccess.log" 2>&1; then
+  fail "the installed tStringResourceBase.h lets tStringResourceBaseTestAccess read private state"
+elif grep -q "private" "$work/testAccess.log"; then
+  pass
+else
+  fail "the test-access probe failed for another reason: $(head -c 300 "$work/testAccess.log")"
+fi
+
 # What is installed to run is stripped: no symbol table, no debug sections.
 if [ -n "$emulator" ]; then
   binaries=("$prefix"/bin/*.dll)

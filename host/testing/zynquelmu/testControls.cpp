@@ -1,7 +1,7 @@
 // The test controls of the string-resource framework's testing build
 // (testing/quelmTesting.h, testing/hostVersionTesting.h), behind its seams
 // (internal/testControlSeams.h): the record of withdrawn tables and the
-// version override.
+// version override; what the tests see of a resource's registrations.
 #include <zynquelmu/tStringResourceBase.h>
 
 #include "internal/hostLock.h"
@@ -45,6 +45,18 @@ size_t stopWithdrawalRecord() {
 
 void overrideVersion(unsigned long packed) { testControlSeams::overrideInstalledVersion(packed); }
 }  // namespace testing
+
+int tStringResourceBaseTestAccess::registeredTableIDs(const tStringResourceBase& resource, long* ids, int capacity) {
+    int n = 0;
+    for (; n < resource._tableCount && n < capacity; ++n) ids[n] = resource._tables[n].tableID;
+    return n;
+}
+
+bool tStringResourceBaseTestAccess::isIndexed(const tStringResourceBase& resource, long tableID) {
+    for (int i = 0; i < resource._tableCount; ++i)
+        if (resource._tables[i].tableID == tableID) return resource._tables[i].index != nullptr;
+    return false;
+}
 
 }  // namespace nZYNQUELM100
 

@@ -24,18 +24,12 @@ ZYNQUELMU_API void startWithdrawalRecord(tWithdrawal* entries, size_t capacity);
 ZYNQUELMU_API size_t stopWithdrawalRecord();
 }  // namespace testing
 
-struct tStringResourceBaseTestAccess {
+// What the tests see of a resource's registrations, from the testing build.
+struct ZYNQUELMU_API tStringResourceBaseTestAccess {
     // Writes the registered table IDs in registration order; returns how many.
-    static int registeredTableIDs(const tStringResourceBase& resource, long* ids, int capacity) {
-        int n = 0;
-        for (; n < resource._tableCount && n < capacity; ++n) ids[n] = resource._tables[n].tableID;
-        return n;
-    }
+    static int registeredTableIDs(const tStringResourceBase& resource, long* ids, int capacity);
     // Whether lookups in `tableID` go through an index rather than a scan.
-    static bool isIndexed(const tStringResourceBase& resource, long tableID) {
-        const tStringResourceBase::tRegistration* registration = resource.findRegistration(tableID);
-        return registration != nullptr && registration->index != nullptr;
-    }
+    static bool isIndexed(const tStringResourceBase& resource, long tableID);
 };
 
 }  // namespace nZYNQUELM100
