@@ -90,7 +90,41 @@ else
   fail "reading the installed headers' declarations: $(head -c 600 "$work/declared.log")"
 fi
 
+# Two installs of one build are byte for byte the same (into another prefix,
+# unless the library folder is absolute and so the same for both).
+if [[ $libdir == /* ]]; then
+  :
+elif cmake --install "$build" --prefix "$work/again" >"$work/again.log" 2>&1; then
+  if differing=$(diff -rq "$prefix" "$work/again" 2>&1); then
+    pass
+  else
+    fail "a second install of the build differs: $(head -c 600 <<<"$differing")"
+  fi
+else
+  fail "a second cmake --install: $(tail -c 300 "$work/again.log")"
+fi
+
 [ -n "$emulator" ] || return 0
+
+# The PE headers: Vista (6.0) as the oldest system, no link or strip time,
+# or the time SOURCE_DATE_EPOCH names when it is given at the install.
+# (awk joins the fields with one blank.)
+pe_header() { TZ=UTC objdump -p "$1" | awk -v field="$2" '$1 == field { $1 = ""; sub(/^[ \t]+/, ""); print; exit }'; }
+for binary in "$prefix"/bin/*.dll "$prefix"/bin/*.exe; do
+  name=${binary#"$prefix"/bin/}
+  for field in MajorSubsystemVersion MajorOSystemVersion; do
+    value=$(pe_header "$binary" $field)
+    if [ "$value" = 6 ]; then pass; else fail "$name: $field is '$value', not 6"; fi
+  done
+  value=$(pe_header "$binary" Time/Date)
+  if [ "$value" = "Thu Jan 1 00:00:00 1970" ]; then pass; else fail "$name: a time in its header: $value"; fi
+done
+if SOURCE_DATE_EPOCH=1700000000 cmake --install "$build" --prefix "$work/dated" >"$work/dated.log" 2>&1; then
+  value=$(pe_header "$work/dated/bin/zynvexau.dll" Time/Date)
+  if [ "$value" = "Tue Nov 14 22:13:20 2023" ]; then pass; else fail "SOURCE_DATE_EPOCH=1700000000 gave the time '$value'"; fi
+else
+  fail "cmake --install with SOURCE_DATE_EPOCH: $(tail -c 300 "$work/dated.log")"
+fi
 
 # Windows only from here.
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }

@@ -1,7 +1,9 @@
 // Reads the version resource of each installed DLL and of vexa.exe, as
 // Explorer and installers do, and compares it with the version the
 // component itself reports: a resource that says another version than the
-// code is worse than none.
+// code is worse than none. The product version is the string pack's in
+// every file. vexa.exe's manifest runs it as the user who starts it, names
+// the Windows versions it knows and makes UTF-8 its code page.
 //
 //   versionResources FOLDER [--with-tool]    (the installed bin folder)
 #include <zynvexau/zynvexauVersion.h>
@@ -35,7 +37,38 @@ std::string text(const void* block, const char* name) {
     return std::string(static_cast<const char*>(value));
 }
 
-int check(const std::string& folder, const tComponent& component) {
+// The fixed version's two words, as the resource gives major.minor.update
+// and then phase and build as the low 16 bits.
+void fixedWords(uint32_t packed, DWORD& high, DWORD& low) {
+    high = ((packed >> 24) << 16) | ((packed >> 20) & 0xFu);
+    low = (((packed >> 16) & 0xFu) << 16) | (packed & 0xFFFFu);
+}
+
+int checkManifest(const std::string& path) {
+    HMODULE module = LoadLibraryExA(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    HRSRC found = module != nullptr ? FindResourceA(module, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24)) : nullptr;
+    HGLOBAL loaded = found != nullptr ? LoadResource(module, found) : nullptr;
+    const char* bytes = loaded != nullptr ? static_cast<const char*>(LockResource(loaded)) : nullptr;
+    if (bytes == nullptr) {
+        std::printf("%s: no manifest\n", path.c_str());
+        return 1;
+    }
+    const std::string manifest(bytes, SizeofResource(module, found));
+    int failures = 0;
+    for (const char* wanted : {"<requestedExecutionLevel level=\"asInvoker\"",
+                               "<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>",
+                               "<supportedOS Id=\"{e2011457-1546-43c5-a5fe-008deee3d3f0}\"/>",
+                               ">UTF-8</activeCodePage>"}) {
+        if (manifest.find(wanted) == std::string::npos) {
+            std::printf("%s: the manifest has no %s\n", path.c_str(), wanted);
+            ++failures;
+        }
+    }
+    FreeLibrary(module);
+    return failures;
+}
+
+int check(const std::string& folder, const tComponent& component, const tSSVersion& product) {
     const std::string path = folder + "\\" + component.file;
     DWORD ignored = 0;
     const DWORD size = GetFileVersionInfoSizeA(path.c_str(), &ignored);
@@ -54,9 +87,11 @@ int check(const std::string& folder, const tComponent& component) {
     char versionText[tSSVersion::kTextSize];
     component.version.toStringInterface(versionText);
     const uint32_t packed = component.version.getPacked();
-    // major.minor.update, then phase and build as the low 16 bits.
-    const DWORD high = ((packed >> 24) << 16) | ((packed >> 20) & 0xFu);
-    const DWORD low = (((packed >> 16) & 0xFu) << 16) | (packed & 0xFFFFu);
+    DWORD high = 0, low = 0, productHigh = 0, productLow = 0;
+    fixedWords(packed, high, low);
+    fixedWords(product.getPacked(), productHigh, productLow);
+    char productText[tSSVersion::kTextSize];
+    product.toStringInterface(productText);
     const bool release = ((packed >> 14) & 0x3u) == 3;
 
     int failures = 0;
@@ -71,7 +106,8 @@ int check(const std::string& folder, const tComponent& component) {
         ++failures;
     };
     expect("FileVersion", text(block.data(), "FileVersion"), versionText);
-    expect("ProductVersion", text(block.data(), "ProductVersion"), versionText);
+    expect("ProductVersion", text(block.data(), "ProductVersion"), productText);
+    expect("CompanyName", text(block.data(), "CompanyName"), "The zynvexau developers");
     expect("InternalName", text(block.data(), "InternalName"), component.internalName);
     expect("OriginalFilename", text(block.data(), "OriginalFilename"), component.file);
     expect("ProductName", text(block.data(), "ProductName"), "zynvexau");
@@ -82,8 +118,8 @@ int check(const std::string& folder, const tComponent& component) {
     }
     expectNumber("the fixed file version's high word", fixed->dwFileVersionMS, high);
     expectNumber("the fixed file version's low word", fixed->dwFileVersionLS, low);
-    expectNumber("the fixed product version's high word", fixed->dwProductVersionMS, high);
-    expectNumber("the fixed product version's low word", fixed->dwProductVersionLS, low);
+    expectNumber("the fixed product version's high word", fixed->dwProductVersionMS, productHigh);
+    expectNumber("the fixed product version's low word", fixed->dwProductVersionLS, productLow);
     expectNumber("the pre-release flag", fixed->dwFileFlags & VS_FF_PRERELEASE, release ? 0 : VS_FF_PRERELEASE);
     const bool program = std::strstr(component.file, ".exe") != nullptr;
     expectNumber("the file type", fixed->dwFileType, program ? VFT_APP : VFT_DLL);
@@ -103,13 +139,16 @@ int main(int argc, char** argv) {
     const tComponent components[] = {
         {"zynvexau.dll", "zynvexau", nZYNVEXA100::getCurrentVersion(status)},
         {"vexa.exe", "vexa", nZYNVEXA100::getCurrentVersion(status)},
+        {"vexaCommands.dll", "vexaCommands", nZYNVEXA100::getCurrentVersion(status)},
         {"ZYNPLIXU.dll", "ZYNPLIXU", plixGetCurrentVersion()},
         {"zynvornu.dll", "zynvornu", nZYNVORN100::getCurrentVersion(status)},
         {"zynkeshu.dll", "zynkeshu", nZYNKESH100::getCurrentVersion(status)},
         {"zynquelmu.dll", "zynquelmu", nZYNQUELM100::getCurrentVersion(status)},
     };
+    const tSSVersion product = nZYNVEXA100::getCurrentVersion(status);
     int failures = 0;
     for (const tComponent& component : components)
-        if (withTool || std::strstr(component.file, ".exe") == nullptr) failures += check(argv[1], component);
+        if (withTool || std::strncmp(component.file, "vexa", 4) != 0) failures += check(argv[1], component, product);
+    if (withTool) failures += checkManifest(std::string(argv[1]) + "\\vexa.exe");
     return failures == 0 ? 0 : 1;
 }
