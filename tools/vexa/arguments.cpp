@@ -57,7 +57,8 @@ bool isPrintableAscii(const std::string& text) {
 // `emptyAllowed`.
 std::string nameProblem(const std::string& prefix, const char* what, const std::string& name, bool emptyAllowed) {
     if (name.empty() && !emptyAllowed) return prefix + what + " is empty";
-    if (!isPrintableAscii(name)) return prefix + what + " " + quoteArgument(name) + " holds bytes outside printable ASCII";
+    if (!isPrintableAscii(name))
+        return prefix + what + " " + quoteArgument(name) + " holds bytes outside printable ASCII";
     return "";
 }
 
@@ -510,7 +511,8 @@ tParseResult parse(int argc, const char* const* argv) {
     const std::vector<std::string> rest(words.begin() + static_cast<std::ptrdiff_t>(at) + 1, words.end());
     const bool leadingOptions = options.json || options.withKeys;
 
-    if (!ended && isHelpOption(first) && !leadingOptions) return parseCommand(commandRow(tCommandKind::kHelp), rest, {});
+    if (!ended && isHelpOption(first) && !leadingOptions)
+        return parseCommand(commandRow(tCommandKind::kHelp), rest, {});
     if (!ended && (first == "--version" || first == "-V") && !leadingOptions) {
         if (!rest.empty())
             return failure("vexa: unexpected argument " + quoteArgument(rest[0]) + " after " + first +

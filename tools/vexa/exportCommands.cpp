@@ -150,8 +150,9 @@ std::string searchSuggestion(const std::string& name, std::initializer_list<tRow
     if (found.empty()) return "";
     const std::string kind = rowKindName(found.front());
     const std::string command = found.size() > 1 ? "vexa search" : "vexa search --kind " + kind;
-    const std::string holders = found.size() > 1 ? std::string(rowKindName(found[0])) + " and " + rowKindName(found[1]) + " names hold it"
-                                                 : "a " + kind + " name holds it";
+    const std::string holders =
+        found.size() > 1 ? std::string(rowKindName(found[0])) + " and " + rowKindName(found[1]) + " names hold it"
+                         : "a " + kind + " name holds it";
     // A name too long to be shown whole cannot be copied from the message.
     if (brief || name.size() > 40) return "; " + holders + " (" + command + ")";
     return "; " + holders + ": try " + command + " " + quoteArgument(name);
@@ -196,7 +197,9 @@ int runValue(tContext& context) {
         values.resize(static_cast<size_t>(count));
         GetVexaEnumValuesFromName(name.c_str(), attributes.data(), values.data(), count);
         for (int32_t i = 0; i < count; ++i)
-            answer.add(valueRow(attributes[i], values[i], name.c_str()), k, [&] { return std::to_string(attributes[i]) + "\t" + std::to_string(values[i]) + "\t" + name; });
+            answer.add(valueRow(attributes[i], values[i], name.c_str()), k, [&] {
+                return std::to_string(attributes[i]) + "\t" + std::to_string(values[i]) + "\t" + name;
+            });
     }
     answer.finish();
     return misses.finish(context.err, command.names.size());

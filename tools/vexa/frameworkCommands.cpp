@@ -128,7 +128,8 @@ int enumList(tContext& context) {
             return fail(context, kExitLibraryFailure,
                         "vexa enum: row " + std::to_string(i) + " of attribute " + std::to_string(command.number) +
                             " is missing");
-        answer.add(valueRow(command.number, value, name), SIZE_MAX, [&] { return std::to_string(value) + "\t" + answer.field(name); });
+        answer.add(valueRow(command.number, value, name), SIZE_MAX,
+                   [&] { return std::to_string(value) + "\t" + answer.field(name); });
     }
     answer.finish();
     return kExitAnswered;
@@ -137,7 +138,8 @@ int enumList(tContext& context) {
 // Each key's text in table `tableID`, in order.
 int tableText(tContext& context, const char* prefix, long tableID, tRowKind kind, const char* missingMessage) {
     const tCommand& command = context.command;
-    tMisses misses(prefix, [&](size_t i) { return prefix + std::string(missingMessage) + std::to_string(command.keys[i]); });
+    tMisses misses(prefix,
+                   [&](size_t i) { return prefix + std::string(missingMessage) + std::to_string(command.keys[i]); });
     tAnswer answer(command, context.out);
     for (size_t i = 0; i < command.keys.size(); ++i) {
         const int32_t key = command.keys[i];
@@ -208,7 +210,8 @@ int runDescribe(tContext& context) {
     int result = lookUp(context, prefix, kPropertyNameTableID, id, property, noProperty);
     if (result != kExitAnswered) return result;
     const int32_t count = GetVexaEnumValueCount(id);
-    if (noProperty && count == 0) return fail(context, kExitNoMatch, prefix + "unknown attribute " + std::to_string(id));
+    if (noProperty && count == 0)
+        return fail(context, kExitNoMatch, prefix + "unknown attribute " + std::to_string(id));
 
     // As text one fact a line, the first naming the attribute; as JSON the
     // rows of the attribute's property name, type and values.
@@ -231,13 +234,16 @@ int runDescribe(tContext& context) {
         result = enumName(context, prefix, id, command.value, name);
         if (result == kExitNoMatch) return fail(context, kExitNoMatch, enumMiss(prefix, id, command.value));
         if (result != kExitAnswered) return result;
-        answer.add(valueRow(id, command.value, name.c_str()), SIZE_MAX, [&] { return "value\t" + std::to_string(command.value) + "\t" + name; });
+        answer.add(valueRow(id, command.value, name.c_str()), SIZE_MAX,
+                   [&] { return "value\t" + std::to_string(command.value) + "\t" + name; });
     } else {
         for (int32_t i = 0; i < count; ++i) {
             int32_t value = 0;
             const char* name = GetVexaEnumValueAt(id, i, &value);
-            if (name == nullptr) return fail(context, kExitLibraryFailure, prefix + "a row of the attribute is missing");
-            answer.add(valueRow(id, value, name), SIZE_MAX, [&] { return "value\t" + std::to_string(value) + "\t" + name; });
+            if (name == nullptr)
+                return fail(context, kExitLibraryFailure, prefix + "a row of the attribute is missing");
+            answer.add(valueRow(id, value, name), SIZE_MAX,
+                       [&] { return "value\t" + std::to_string(value) + "\t" + name; });
         }
     }
     answer.finish();
@@ -264,7 +270,8 @@ int runReport(tContext& context) {
             if (statusFailed(context, prefix, status) || outOfMemory(context, prefix, property))
                 return kExitLibraryFailure;
             if (found == 0)
-                return fail(context, kExitNoMatch, prefix + "no property name for attribute " + std::to_string(item.key));
+                return fail(context, kExitNoMatch,
+                            prefix + "no property name for attribute " + std::to_string(item.key));
             pack.addLabelledLine(kLabelProperty, property, status, text);
             if (item.hasValue) {
                 std::string name;
@@ -283,7 +290,8 @@ int runReport(tContext& context) {
             const unsigned long added = pack.addLabelledLine(item.key, value, status, text);
             if (statusFailed(context, prefix, status)) return kExitLibraryFailure;
             if (added == 0)
-                return fail(context, kExitNoMatch, prefix + "no error property label with key " + std::to_string(item.key));
+                return fail(context, kExitNoMatch,
+                            prefix + "no error property label with key " + std::to_string(item.key));
             break;
         }
         case tReportItem::tKind::kTask: {
