@@ -291,9 +291,9 @@ CASES = [
     (["-V", "1"], 2, ""),
     (["version", "--json"], 2, ""),
     # Help.
-    (["--help"], 0, HELP(r"Usage: vexa \[--json\] \[--\] COMMAND \[ARGUMENTS\]\n.*", re.S)),
-    (["-h"], 0, HELP(r"Usage: vexa \[--json\] \[--\] COMMAND \[ARGUMENTS\]\n.*", re.S)),
-    (["help"], 0, HELP(r"Usage: vexa \[--json\] \[--\] COMMAND \[ARGUMENTS\]\n.*", re.S)),
+    (["--help"], 0, HELP(r"Usage: vexa \[--json\] \[--with-keys\] \[--\] COMMAND \[ARGUMENTS\]\n.*", re.S)),
+    (["-h"], 0, HELP(r"Usage: vexa \[--json\] \[--with-keys\] \[--\] COMMAND \[ARGUMENTS\]\n.*", re.S)),
+    (["help"], 0, HELP(r"Usage: vexa \[--json\] \[--with-keys\] \[--\] COMMAND \[ARGUMENTS\]\n.*", re.S)),
     (["help", "report"], 0, HELP(r"Usage: vexa report --status CODE.*", re.S)),
     (["enum", "--help"], 0, HELP(r"Usage: vexa enum \[--json\] \[--with-keys\] ATTRIBUTE \[VALUE...\]\n.*", re.S)),
     (["help", "status"], 0, HELP(r"Usage: vexa status \[--json\] \[--with-keys\] CODE...\n.*", re.S)),

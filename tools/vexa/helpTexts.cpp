@@ -11,7 +11,7 @@ namespace nVexaTool {
 namespace {
 
 const char kToolHelpHead[] =
-    "Usage: vexa [--json] [--] COMMAND [ARGUMENTS]\n"
+    "Usage: vexa [--json] [--with-keys] [--] COMMAND [ARGUMENTS]\n"
     "\n"
     "Looks up the texts of the zynvexau English string pack.\n"
     "\n"
