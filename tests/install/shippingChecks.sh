@@ -106,6 +106,21 @@ fi
 
 [ -n "$emulator" ] || return 0
 
+# A plug-in host in a folder of its own loads the DLL by its full path, as
+# the README says: with the flags named there the hosts beside the DLL are
+# found, with none they are not (the system's search rules). No WINEPATH.
+mkdir -p "$work/plugin"
+if "$cc" -municode -O2 -o "$work/plugin/pluginHost.exe" "$consumers/pluginHost.c" $link_flags 2>"$work/plugin.log"; then
+  dll_path="Z:${prefix//\//\\}\\bin\\zynvexau.dll"
+  for case in "none:not loaded: error 126" "altered:loaded: AIVoltageUnitsVolts" \
+              "dll-load-dir:loaded: AIVoltageUnitsVolts"; do
+    answer=$(cd "$work/plugin" && WINEDEBUG=-all "$emulator" ./pluginHost.exe "$dll_path" "${case%%:*}" 2>&1 | tr -d '\r')
+    if [ "$answer" = "${case#*:}" ]; then pass; else fail "a plug-in host loading with flags ${case%%:*}: '$answer'"; fi
+  done
+else
+  fail "the plug-in host does not build: $(head -c 300 "$work/plugin.log")"
+fi
+
 # The PE headers: Vista (6.0) as the oldest system, no link or strip time,
 # or the time SOURCE_DATE_EPOCH names when it is given at the install.
 # (awk joins the fields with one blank.)
