@@ -56,6 +56,7 @@ def main():
         if own != expected_own:
             problems.append("vexa's own stderr lines %r, expected %r" % (own, expected_own))
         checks.check(not problems, "vexa %s: %s" % (" ".join(words), "; ".join(problems)))
+    return checks.finish()
 
 
 if __name__ == "__main__":
