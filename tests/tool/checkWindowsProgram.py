@@ -5,7 +5,8 @@ same name in the current directory only, and a folder deeper than MAX_PATH.
 A failure gives exit status 3, nothing on stdout and one line on stderr
 naming the DLL and the system's text for the cause. The help works without
 any DLL, asked with "/?" or "-?" before or after a command; a reader that
-goes away ends the tool quietly with the status a Linux shell reports; on a
+goes away ends the tool quietly with status 4, as on Linux where the signal
+is ignored; on a
 console (a terminal, through `script`) a non-ASCII text shows as given.
 
     checkWindowsProgram.py --bin DIR --refused-folder DIR --emulator PROGRAM..."""
@@ -143,7 +144,7 @@ def main():
         process.stdout.close()
         err = process.stderr.read()
         status = process.wait(timeout=120)
-        if (status, err) != (141, b""):
+        if (status, err) != (4, b""):
             failures.append("vexa dump with its reader gone: status %d, stderr %r" % (status, err[:300]))
 
         # On a console: the text the pipe carries, as the terminal shows it.

@@ -13,6 +13,7 @@
 #include "dispatch.h"
 #include "exitStatus.h"
 #include "helpTexts.h"
+#include "output.h"
 
 #include <windows.h>
 
@@ -182,7 +183,7 @@ tRunCommand* loadCommands() {
 
 // Whether an error is a pipe's with no reader: Windows gives the first two,
 // wine the third.
-bool readerGone(DWORD error) {
+bool readerGoneError(DWORD error) {
     return error == ERROR_BROKEN_PIPE || error == ERROR_NO_DATA || error == ERROR_PIPE_NOT_CONNECTED;
 }
 
@@ -216,7 +217,7 @@ struct tRelay {
         while (length > 0) {
             DWORD written = 0;
             if (!WriteFile(to, text, static_cast<DWORD>(length), &written, nullptr) || written == 0) {
-                readerGone = nVexaTool::readerGone(GetLastError());
+                readerGone = readerGoneError(GetLastError());
                 failed = !readerGone;
                 return false;
             }
@@ -264,6 +265,9 @@ struct tRelay {
 };
 
 }  // namespace
+
+// vexa.exe's own: main asks it after a failed write of the help.
+bool readerGone() { return readerGoneError(GetLastError()) || errno == EPIPE; }
 
 void prepareWindowsProcess() {
     SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32 | LOAD_LIBRARY_SEARCH_APPLICATION_DIR);
@@ -330,9 +334,9 @@ int runCommand(const tCommand& command, std::FILE* out, std::FILE* err) {
     WaitForSingleObject(thread, INFINITE);
     CloseHandle(thread);
     CloseHandle(relay.from);
-    // The commands left their answer unfinished when the reader went away,
-    // as on Linux, where the tool ends by the signal then: the same status.
-    if (relay.readerGone) return kExitReaderGone;
+    // A reader that went away is no error to report: the status of an
+    // answer not written, quietly, as on Linux where the signal is ignored.
+    if (relay.readerGone) return kExitWriteFailure;
     if (relay.failed || !written) {
         std::fputs("vexa: could not write the answer\n", err);
         return kExitWriteFailure;

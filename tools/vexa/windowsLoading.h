@@ -7,10 +7,6 @@
 
 namespace nVexaTool {
 
-// The status a shell reports on Linux for a program whose reader went away
-// (128 + SIGPIPE): `vexa dump | head -1` ends quietly with it on Windows too.
-enum { kExitReaderGone = 141 };
-
 // First thing in main: DLLs come from the system folder and vexa.exe's own
 // folder only, never from the current directory or PATH; standard output
 // and error pass bytes unchanged; no message box about a DLL.
