@@ -62,8 +62,14 @@ int runTool(int argc, char** argv) {
     const int status = nVexaTool::runCommand(parsed.command, stdout, stderr);
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         // A reader that has gone (vexa list values | head) wants no more and
-        // no message; any other write error is one.
-        if (!nVexaTool::readerGone()) std::fprintf(stderr, "vexa: could not write the answer\n");
+        // no message; any other write error is one. (On Windows the relay of
+        // windowsLoading.cpp writes the answers and tells a reader gone.)
+#if defined(_WIN32)
+        const bool readerGone = false;
+#else
+        const bool readerGone = nVexaTool::answerReaderGone();
+#endif
+        if (!readerGone) std::fprintf(stderr, "vexa: could not write the answer\n");
         return nVexaTool::kExitWriteFailure;
     }
     return status;

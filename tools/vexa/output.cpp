@@ -3,10 +3,6 @@
 #include <cerrno>
 #include <charconv>
 
-#if defined(_WIN32)
-#include <windows.h>
-#endif
-
 namespace nVexaTool {
 
 namespace {
@@ -19,15 +15,7 @@ bool gWriteFailed = false;
 void noteWriteFailure() {
     if (gWriteFailed) return;
     gWriteFailed = true;
-#if defined(_WIN32)
-    // The C runtime maps a closed pipe to EINVAL as often as to EPIPE; the
-    // system's own error says which pipe error it was.
-    const DWORD error = GetLastError();
-    gReaderGone = errno == EPIPE || error == ERROR_BROKEN_PIPE || error == ERROR_NO_DATA ||
-                  error == ERROR_PIPE_NOT_CONNECTED;
-#else
     gReaderGone = errno == EPIPE;
-#endif
 }
 
 }  // namespace
@@ -36,7 +24,7 @@ void write(std::FILE* out, const std::string& text) {
     if (std::fwrite(text.data(), 1, text.size(), out) != text.size() && out == stdout) noteWriteFailure();
 }
 
-bool readerGone() {
+bool answerReaderGone() {
     if (!gWriteFailed) noteWriteFailure();
     return gReaderGone;
 }

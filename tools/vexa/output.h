@@ -17,8 +17,9 @@ namespace nVexaTool {
 void write(std::FILE* out, const std::string& text);
 
 // Whether a write to standard output has failed because its reader has gone
-// (a broken pipe), as the first failed write saw it.
-bool readerGone();
+// (a broken pipe), as the first failed write saw it. (vexa.exe relays the
+// answers and tells this itself: windowsLoading.cpp.)
+bool answerReaderGone();
 
 // `text` as a JSON string, quotes included, appended to `json`; bytes above
 // ASCII are read as Latin-1 so that the document stays valid UTF-8 whatever
