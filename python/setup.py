@@ -69,19 +69,15 @@ def build_library(work, destination):
     cmake = shutil.which("cmake")
     if cmake is None:
         raise BuildError("CMake is needed to build the native library, or set ZYNVEXAU_PREFIX")
-    build, stage = work / "cmake", work / "stage"
+    # The preset as it is: its build folder is build/python-package.
+    build, stage = SOURCE / "build" / "python-package", work / "stage"
     cache = build / "CMakeCache.txt"
     if cache.exists() and "CMAKE_GENERATOR:INTERNAL=Ninja\n" not in cache.read_text():
         # Left by a build with another generator, which the preset's cannot reuse.
         shutil.rmtree(build)
-    subprocess.run(
-        # The package preset, in a build folder of this build's own, without
-        # the tool, which the package does not need.
-        [cmake, "-S", str(SOURCE), "--preset", "package", "-B", str(build), "-DZYNVEXAU_BUILD_TOOLS=OFF"],
-        check=True,
-    )
+    subprocess.run([cmake, "--preset", "python-package"], cwd=SOURCE, check=True)
     jobs = os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL") or str(os.cpu_count() or 1)
-    subprocess.run([cmake, "--build", str(build), "-j", jobs], check=True)
+    subprocess.run([cmake, "--build", "--preset", "python-package", "-j", jobs], cwd=SOURCE, check=True)
     if stage.exists():
         shutil.rmtree(stage)
     for component in ("runtime", "hosts"):

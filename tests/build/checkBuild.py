@@ -27,7 +27,7 @@ PRESETS_CMAKE = {2: (3, 20), 3: (3, 21), 4: (3, 23), 5: (3, 24), 6: (3, 25)}
 
 # Scripts that build, and how.
 BUILD_SCRIPTS = ["scripts/test", "scripts/reliability", "scripts/vexa", "fuzz/run", "bench/run", "python/run-tests",
-                 "scripts/package"]
+                 "scripts/package", "python/setup.py"]
 
 failures = []
 
@@ -57,6 +57,13 @@ def check_presets(cmake, source):
             check(False, f"{script} builds or tests outside a preset: {by_hand.strip()}")
         for rewrite in re.findall(r"^.*\bcmake\b.*--preset.*\s-D.*$", text, re.M):
             check(False, f"{script} rewrites a preset's cache: {rewrite.strip()}")
+        # A Python script's commands are lists of words.
+        for call in re.findall(r"\[\s*cmake\s*,[^\]]*\]", text):
+            words = re.findall(r"\"([^\"]*)\"", call)
+            if "--preset" not in words and "--install" not in words:
+                check(False, f"{script} runs cmake outside a preset: {call}")
+            elif any(w in ("-S", "-B") or w.startswith("-D") for w in words):
+                check(False, f"{script} runs a preset with its own folder or cache: {call}")
 
     presets = json.load(open(os.path.join(source, "CMakePresets.json")))
     needed = PRESETS_CMAKE.get(presets["version"])

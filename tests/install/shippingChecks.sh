@@ -114,7 +114,7 @@ if "$cc" -municode -O2 -o "$work/plugin/pluginHost.exe" "$consumers/pluginHost.c
   dll_path="Z:${prefix//\//\\}\\bin\\zynvexau.dll"
   for case in "none:not loaded: error 126" "altered:loaded: AIVoltageUnitsVolts" \
               "dll-load-dir:loaded: AIVoltageUnitsVolts"; do
-    answer=$(cd "$work/plugin" && WINEDEBUG=-all "$emulator" ./pluginHost.exe "$dll_path" "${case%%:*}" 2>&1 | tr -d '\r')
+    answer=$(cd "$work/plugin" && "$emulator" ./pluginHost.exe "$dll_path" "${case%%:*}" 2>&1 | tr -d '\r')
     if [ "$answer" = "${case#*:}" ]; then pass; else fail "a plug-in host loading with flags ${case%%:*}: '$answer'"; fi
   done
 else

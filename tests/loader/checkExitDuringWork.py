@@ -19,7 +19,7 @@ TIMEOUT = 60
 
 
 def run(command):
-    environment = dict(os.environ, WINEDEBUG="-all")
+    environment = dict(os.environ)
     process = subprocess.Popen(command, env=environment, stdin=subprocess.DEVNULL,
                                stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     try:

@@ -26,7 +26,7 @@ start)
     *) echo "wineserver -p failed" >&2; exit 1 ;;
     esac
   done
-  if ! WINEDEBUG=-all wineboot -i </dev/null >/dev/null 2>&1; then
+  if ! wineboot -i </dev/null >/dev/null 2>&1; then
     echo "wineboot -i failed" >&2
     exit 1
   fi

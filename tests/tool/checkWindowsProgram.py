@@ -26,7 +26,7 @@ FILES = LIBRARIES + ["vexaCommands.dll", "vexa.exe"]
 
 def environment():
     # Nothing on WINEPATH: the DLLs are found beside the program or not at all.
-    values = dict(os.environ, WINEDEBUG="-all")
+    values = dict(os.environ)
     values.pop("WINEPATH", None)
     return values
 
