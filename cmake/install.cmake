@@ -1,4 +1,5 @@
-# What `cmake --install` puts under the prefix, in three components:
+# What `cmake --install` puts under the prefix, in three components (and,
+# in a RelWithDebInfo build, a fourth, debug: debugFiles.cmake):
 #   runtime  the string pack library and the vexa tool;
 #   devel    the string pack's headers, link files, the CMake package
 #            (find_package(zynvexau CONFIG) -> zynvexau::zynvexau) and
@@ -18,6 +19,12 @@ install(TARGETS ${ZYNVEXAU_HOST_LIBRARIES}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT hosts
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT hosts NAMELINK_COMPONENT hosts
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT hosts)
+include(${CMAKE_CURRENT_LIST_DIR}/debugFiles.cmake)
+if(WIN32)
+  zynvexau_debug_files(${CMAKE_INSTALL_BINDIR} hosts ${ZYNVEXAU_HOST_LIBRARIES})
+else()
+  zynvexau_debug_files(${CMAKE_INSTALL_LIBDIR} hosts ${ZYNVEXAU_HOST_LIBRARIES})
+endif()
 install(EXPORT zynvexauHostTargets
   NAMESPACE zynvexau::
   DESTINATION ${ZYNVEXAU_CMAKE_DIR}
@@ -35,6 +42,11 @@ install(TARGETS zynvexau
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT devel
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT devel)
+if(WIN32)
+  zynvexau_debug_files(${CMAKE_INSTALL_BINDIR} runtime zynvexau)
+else()
+  zynvexau_debug_files(${CMAKE_INSTALL_LIBDIR} runtime zynvexau)
+endif()
 
 if(TARGET vexa_commands_library)
   # vexaCommands.dll, which vexa.exe loads from its own folder.
@@ -48,6 +60,7 @@ if(TARGET vexa)
   install(TARGETS vexa
     EXPORT zynvexauToolTargets
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
+  zynvexau_debug_files(${CMAKE_INSTALL_BINDIR} runtime ${ZYNVEXAU_TOOL_TARGETS})
   install(EXPORT zynvexauToolTargets
     NAMESPACE zynvexau::
     DESTINATION ${ZYNVEXAU_CMAKE_DIR}

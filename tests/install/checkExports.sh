@@ -43,9 +43,16 @@ exported() {
                            listing && /^\t\[/ { print $NF; next }
                            listing { listing = 0 }'
   else
-    # The sanitizers' own markers are not part of the interface.
-    "$tool" -D --defined-only "$1" | awk '{ print $NF }' | grep -v '^__odr_asan'
+    # The sanitizers' own markers are not part of the interface; the
+    # version node of a library with a version script is no export, and
+    # each name loses its version (versioned() checks it).
+    "$tool" -D --defined-only "$1" | awk '$2 != "A" { print $NF }' | grep -v '^__odr_asan' | sed 's/@.*//'
   fi | c++filt | LC_ALL=C sort
+}
+
+# versioned FILE NODE: the exports of FILE that are not under NODE.
+versioned() {
+  "$tool" -D --defined-only "$1" | awk -v node="$2" '$2 != "A" && $NF !~ ("@@" node "$") { print $NF }'
 }
 
 # The documented names for this target, sorted: those that must be
@@ -74,6 +81,14 @@ for library in zynvexau ZYNPLIXU zynvornu zynkeshu zynquelmu; do
     continue
   fi
   exported "$file" >"$work/exported"
+  # The string pack's exports are all under its version node.
+  if [ "$target" = linux ] && [ "$library" = zynvexau ]; then
+    unversioned=$(versioned "$file" ZYNVEXAU_1)
+    if [ -n "$unversioned" ]; then
+      echo "FAIL $library: exported without the version ZYNVEXAU_1: $(head -c 400 <<<"$unversioned")"
+      failed=1
+    fi
+  fi
   documented_for "$documented/$library.txt" must >"$work/documented"
   documented_for "$documented/$library.txt" may >"$work/optional"
   # What may be exported counts as documented where it is.

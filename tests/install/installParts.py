@@ -45,6 +45,15 @@ foreach(target zynvexau::zynvexau zynvexau::zynquelmu)
     message(FATAL_ERROR "no ${target}")
   endif()
 endforeach()
+# A host is a shared library with its SONAME, whether the package's own or
+# found on the system: CMake then gives the linker what it needs to find
+# the hosts' own dependencies.
+get_target_property(type zynvexau::zynquelmu TYPE)
+get_target_property(soname zynvexau::zynquelmu IMPORTED_SONAME)
+get_target_property(soname_release zynvexau::zynquelmu IMPORTED_SONAME_RELEASE)
+if(NOT type STREQUAL "SHARED_LIBRARY" OR NOT (soname STREQUAL "libzynquelmu.so.1" OR soname_release STREQUAL "libzynquelmu.so.1"))
+  message(FATAL_ERROR "zynvexau::zynquelmu is ${type} with SONAME ${soname} ${soname_release}")
+endif()
 """
 
 CONSUMER_C = """cmake_minimum_required(VERSION 3.25)
