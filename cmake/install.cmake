@@ -51,6 +51,7 @@ endif()
 if(TARGET vexa_commands_library)
   # vexaCommands.dll, which vexa.exe loads from its own folder.
   install(TARGETS vexa_commands_library RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
+  zynvexau_debug_files(${CMAKE_INSTALL_BINDIR} runtime vexa_commands_library)
 endif()
 
 if(TARGET vexa)
@@ -60,7 +61,7 @@ if(TARGET vexa)
   install(TARGETS vexa
     EXPORT zynvexauToolTargets
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
-  zynvexau_debug_files(${CMAKE_INSTALL_BINDIR} runtime ${ZYNVEXAU_TOOL_TARGETS})
+  zynvexau_debug_files(${CMAKE_INSTALL_BINDIR} runtime vexa)
   install(EXPORT zynvexauToolTargets
     NAMESPACE zynvexau::
     DESTINATION ${ZYNVEXAU_CMAKE_DIR}
