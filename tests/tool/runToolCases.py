@@ -402,8 +402,8 @@ def main():
                          "vexa %s > /dev/full: exit status %d, stderr %r" % (show(words), done.returncode,
                                                                            done.stderr[:200]))
     # A reader that goes away early is no error to report: the tool dies of
-    # the broken pipe quietly, or exits 4 quietly where the signal is ignored;
-    # vexa.exe, with no such signal, exits 141 quietly, as the signal's status.
+    # the broken pipe quietly, or exits 4 quietly where the signal is ignored
+    # (and on Windows, which has no such signal).
     for ignore in ((True,) if options.emulator else (False, True)):
         program = prefix + ["list", "values"]
         if ignore and not options.emulator:
@@ -416,7 +416,7 @@ def main():
                                   timeout=120)
         finally:
             os.close(write_end)
-        expected = 141 if options.emulator else 4 if ignore else -13
+        expected = 4 if ignore else -13
         checks.check(done.returncode == expected and done.stderr == b"",
                      "vexa list values into a closed pipe (SIGPIPE %s): exit status %d, expected %d, stderr %r"
                      % ("ignored" if ignore else "default", done.returncode, expected, done.stderr[:200]))

@@ -65,7 +65,7 @@ int runTool(int argc, char** argv) {
         // no message; any other write error is one. (On Windows the relay of
         // windowsLoading.cpp writes the answers and tells a reader gone.)
 #if defined(_WIN32)
-        const bool readerGone = false;
+        const bool readerGone = nVexaTool::readerGone();
 #else
         const bool readerGone = nVexaTool::answerReaderGone();
 #endif

@@ -18,7 +18,7 @@ void write(std::FILE* out, const std::string& text);
 
 // Whether a write to standard output has failed because its reader has gone
 // (a broken pipe), as the first failed write saw it. (vexa.exe relays the
-// answers and tells this itself: windowsLoading.cpp.)
+// answers and tells this itself, windowsLoading.h.)
 bool answerReaderGone();
 
 // `text` as a JSON string, quotes included, appended to `json`; bytes above

@@ -17,6 +17,10 @@ void prepareWindowsProcess();
 // `help` command.
 void rewriteHelpRequest(std::vector<const char*>& words);
 
+// After a failed write of vexa.exe's own (the help): whether the reader has
+// gone (a pipe closed), which ends the tool without a message.
+bool readerGone();
+
 }  // namespace nVexaTool
 
 #endif
