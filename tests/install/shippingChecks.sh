@@ -218,24 +218,30 @@ for name in $c_exports; do
   fi
 done
 
-# An MSVC-style build of a C caller: clang for the msvc target (no C runtime,
-# no MSVC headers), lld-link against zynvexau.lib with SAFESEH required, as
-# MSVC's linker does by default.
+# An MSVC-style build of a C caller through the CMake package: a project
+# configured with clang for the msvc target (no C runtime, no MSVC headers)
+# and lld-link with SAFESEH required, as MSVC's linker does by default,
+# linking zynvexau::c, which names zynvexau.lib and no GNU import library.
 mkdir -p "$work/msvc"
 printf 'LIBRARY kernel32.dll\nEXPORTS\n    GetStdHandle@4\n    WriteFile@20\n    ExitProcess@4\n' >"$work/msvc/kernel32.def"
-# shellcheck disable=SC2046
 if llvm-dlltool -m i386 -k -d "$work/msvc/kernel32.def" -l "$work/msvc/kernel32.lib" 2>"$work/msvc.log" &&
-   clang --target=i686-pc-windows-msvc -ffreestanding -O2 -Wall -Wextra $(pkg-config --cflags zynvexau) \
-     -c "$consumers/msvcConsumer.c" -o "$work/msvc/msvcConsumer.obj" 2>>"$work/msvc.log" &&
-   lld-link /nologo /safeseh /entry:start /subsystem:console /nodefaultlib /out:"$work/msvc/msvcConsumer.exe" \
-     "$work/msvc/msvcConsumer.obj" "$lib/zynvexau.lib" "$work/msvc/kernel32.lib" >>"$work/msvc.log" 2>&1; then
+   cmake -S "$consumers/msvcProject" -B "$work/msvc/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+     -DCMAKE_SYSTEM_NAME=Windows -DCMAKE_SYSTEM_PROCESSOR=X86 -DCMAKE_C_COMPILER=clang \
+     -DCMAKE_C_COMPILER_TARGET=i686-pc-windows-msvc -DCMAKE_LINKER=lld-link \
+     -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY -DCMAKE_C_FLAGS=-ffreestanding \
+     "-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld-link -nostdlib -Wl,/nodefaultlib -Wl,/safeseh -Wl,/entry:start -Wl,/subsystem:console" \
+     -DCMAKE_C_STANDARD_LIBRARIES="$work/msvc/kernel32.lib" -Dzynvexau_DIR="$prefix/lib/cmake/zynvexau" \
+     >>"$work/msvc.log" 2>&1 &&
+   cmake --build "$work/msvc/build" -v >>"$work/msvc.log" 2>&1; then
   printf '%s\n' "4244 10348 AIVoltageUnitsVolts" "4244 10065 AIVoltageUnitsFromCustomScale" "4244 1 (null)" \
     "0 0 (null)" "all answers as expected" >"$work/msvc/expected"
-  if run_target "$work/msvc/msvcConsumer.exe" >"$work/msvc/out" 2>&1 && cmp -s "$work/msvc/out" "$work/msvc/expected"; then
+  if grep -q 'dll\.a' "$work/msvc.log"; then
+    fail "the MSVC-style consumer links a GNU import library: $(grep -o '[^ ]*dll\.a' "$work/msvc.log" | head -3)"
+  elif run_target "$work/msvc/build/msvcConsumer.exe" >"$work/msvc/out" 2>&1 && cmp -s "$work/msvc/out" "$work/msvc/expected"; then
     pass
   else
     fail "the MSVC-style consumer: $(head -c 300 "$work/msvc/out")"
   fi
 else
-  fail "the MSVC-style consumer does not build: $(head -c 400 "$work/msvc.log")"
+  fail "the MSVC-style consumer does not build: $(tail -c 600 "$work/msvc.log")"
 fi
