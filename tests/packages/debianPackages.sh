@@ -93,7 +93,7 @@ check '[[ $(field libzynvexau-hosts1 Description) == *"stand in for the family'"
   "libzynvexau-hosts1's description does not say it stands in for the family's host libraries"
 dpkg-deb --ctrl-tarfile "$packages"/libzynvexau1_*.deb | tar -x -C "$work" ./shlibs ./symbols 2>/dev/null
 check 'grep -qx "libzynvexau 1 libzynvexau1 (>= [0-9.]*)" "$work/shlibs"' "libzynvexau1's shlibs: $(cat "$work/shlibs" 2>&1)"
-check 'grep -q "^ GetVexaEnumValueName@Base " "$work/symbols"' "libzynvexau1's symbols file lacks GetVexaEnumValueName"
+check 'grep -q "^ GetVexaEnumValueName@ZYNVEXAU_1 " "$work/symbols"' "libzynvexau1's symbols file lacks GetVexaEnumValueName in the ZYNVEXAU_1 version"
 
 # Nothing of ours on disk before.
 ours() {
