@@ -211,7 +211,7 @@ MISSES = [
     # Names equally near: each, in stored order, three at most.
     (["value", "AxVoltageUnitsVolts"], "vexa value: no enumerated value named 'AxVoltageUnitsVolts';"
      " did you mean 'AIVoltageUnitsVolts' or 'AOVoltageUnitsVolts'?"),
-    (["value", "Counx"], "vexa value: no enumerated value named 'Counx'; did you mean 'Down', 'One' or 'None'?"),
+    (["value", "Lx"], "vexa value: no enumerated value named 'Lx'; did you mean 'Up', 'X1' or 'X2'?"),
     # One line of standard input as long as 20,000 bytes, and 400 keys
     # without answer: the line stays short.
     (["value", "-"], "vexa value: no enumerated value named '%s'... (20000 bytes)" % ("Q" * 40), "Q" * 20000 + "\n"),
