@@ -8,7 +8,11 @@ them. Every ratio divides two figures of the same run. With --smoke it only
 checks that every benchmark ran without error (the ratios of a brief run
 mean little) and exits non-zero otherwise.
 
-  ratios.py [--smoke] [--dll-bytes=N] [--counts=counts.json] bench.json [bench.json...]
+  ratios.py [--smoke] [--dll-bytes=N] [--counts=counts.json] [--readme=README.md] bench.json [bench.json...]
+
+With --readme the goals table, with the run's date and machine, also
+replaces the one in that file (between the START and END lines below);
+bench/run passes bench/README.md on a full run.
 
 Several bench.json files are the runs of several processes: each ratio is
 taken within each process and the median over them printed, with its range,
@@ -65,8 +69,25 @@ def spread(values, fmt="%.2f"):
     return median, text
 
 
+START = "<!-- The goals table of the last full run: bench/ratios.py --readme writes what follows. -->"
+END = "<!-- End of the goals table. -->"
+
+
+def write_into(path, report):
+    """Puts `report` between the START and END lines of the file at `path`."""
+    with open(path) as f:
+        text = f.read()
+    if START not in text or END not in text:
+        raise SystemExit("%s: no goals table between %r and %r" % (path, START, END))
+    before, rest = text.split(START, 1)
+    after = rest.split(END, 1)[1]
+    with open(path, "w") as f:
+        f.write(before + START + "\n\n" + "\n".join(report) + "\n\n" + END + after)
+
+
 def main(argv):
     smoke = "--smoke" in argv
+    readme = [a.split("=", 1)[1] for a in argv if a.startswith("--readme=")]
     dll = [int(a.split("=", 1)[1]) for a in argv if a.startswith("--dll-bytes=")]
     paths = [a for a in argv if not a.startswith("--")]
     loaded = [load(path) for path in paths]
@@ -208,26 +229,24 @@ def main(argv):
         fw, widen = t("PropertyName_Framework/" + arg), t("PropertyName_WidenOnly/" + arg)
         detail("property name through the framework, %s row; widening alone" % where, "%.1f; %.1f ns" % (fw, widen))
 
+    report = []
     ctx = data["context"]
     loads = [" ".join("%.1f" % x for x in d["context"].get("load_avg", [])) or "?" for d, _, _ in loaded]
-    print("Run of %s on %s (%s, %d CPUs at %s MHz); %d process%s, each the median of %s repetitions; load "
+    report.append("Run of %s on %s (%s, %d CPUs at %s MHz); %d process%s, each the median of %s repetitions; load "
           "average at each process's start: %s." % (
               ctx.get("date", "?"), ctx.get("host_name", "?"), machine(), ctx.get("num_cpus", 0),
               ctx.get("mhz_per_cpu", "?"), len(processes), "es" if len(processes) > 1 else "",
               runs["EnumValue_Library/0"].get("repetitions", 1), "; ".join(loads)))
-    print("Figures and ratios: the median over the processes, (lowest–highest) beside it. The floor is the "
+    report.append("Figures and ratios: the median over the processes, (lowest–highest) beside it. The floor is the "
           "same ratio with the library's side replaced by what bounds it: an empty call, an empty call and "
           "strlen, or the hosts' own request without a table object.")
-    print()
-    print("| measure | figures | ratio | goal | holds | floor |")
-    print("|---|---|---:|---|---|---:|")
-    for row in goals:
-        print("| %s | %s | %s | %s | %s | %s |" % row)
-    print()
-    print("| measured | figures | ratio |")
-    print("|---|---|---:|")
-    for row in details:
-        print("| %s | %s | %s |" % row)
+    report += ["", "| measure | figures | ratio | goal | holds | floor |", "|---|---|---:|---|---|---:|"]
+    report += ["| %s | %s | %s | %s | %s | %s |" % row for row in goals]
+    report += ["", "| measured | figures | ratio |", "|---|---|---:|"]
+    report += ["| %s | %s | %s |" % row for row in details]
+    print("\n".join(report))
+    for path in readme:
+        write_into(path, report)
     return 0
 
 
