@@ -1,5 +1,6 @@
 #include <zynvexau/errorReportTables.h>
 
+#include "internal/errorReportRows.h"
 #include "internal/publishedFigures.h"
 #include "internal/storedRowPointers.h"
 
@@ -9,26 +10,9 @@ namespace nZYNVEXA100 {
 
 namespace {
 
-constexpr tStringTableEntry kReportFragments[] = {
-#define VEXA_FRAGMENT(key, text) {key, text},
-#include "internal/reportFragments.def"
-};
-
-constexpr tStringTableEntry kErrorPropertyLabels[] = {
-#define VEXA_LABEL(key, text) {key, text},
-#include "internal/errorPropertyLabels.def"
-};
-
-// The bare prefix and the N/A text are written once and shared by their rows.
-constexpr char kBarePrefix[] = "CZynVorda";
-constexpr char kNotApplicable[] = "CZynVordaN/A";
-
-constexpr tStringTableEntry kPropertyNames[] = {
-#define VEXA_PROPERTY(key, text) {key, text},
-#define VEXA_BARE_PREFIX(key) {key, kBarePrefix},
-#define VEXA_NOT_APPLICABLE(key) {key, kNotApplicable},
-#include "internal/propertyNames.def"
-};
+using errorReportRows::kErrorPropertyLabels;
+using errorReportRows::kPropertyNames;
+using errorReportRows::kReportFragments;
 
 template <std::size_t N>
 constexpr bool keysDistinct(const tStringTableEntry (&rows)[N]) {
@@ -49,6 +33,7 @@ static_assert(sizeof kReportFragments / sizeof kReportFragments[0] == figures::k
 static_assert(sizeof kErrorPropertyLabels / sizeof kErrorPropertyLabels[0] == figures::kErrorPropertyLabels,
               "error property labels");
 static_assert(sizeof kPropertyNames / sizeof kPropertyNames[0] == figures::kPropertyNames, "property names");
+// textLookup.cpp finds a label or fragment by its key as a row position.
 static_assert(keysArePositions(kReportFragments), "fragment keys are their positions");
 static_assert(keysArePositions(kErrorPropertyLabels), "label keys are their positions");
 static_assert(keysDistinct(kPropertyNames), "property-name keys are distinct");

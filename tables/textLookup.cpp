@@ -9,6 +9,7 @@
 
 #include "internal/storedRowPointers.h"
 #include "internal/enumCatalogueRows.h"
+#include "internal/errorReportRows.h"
 #include "internal/publishedFigures.h"
 #include "internal/reverseIndexes.h"
 
@@ -19,45 +20,21 @@ using namespace nZYNVEXA100::reverse;
 
 namespace {
 
-// The lists again, for their keys and texts in constant evaluation only:
-// nothing of them is stored here.
+// The keys and texts of table 2, for constant evaluation only: the rows are
+// stored where errorReportTables.cpp returns them, nothing of them here.
+using errorReportRows::kPropertyNames;
+
 constexpr auto propertyTexts() {
-    const char* texts[] = {
-#define VEXA_PROPERTY(key, text) text,
-#include "internal/propertyNames.def"
-    };
-    std::array<const char*, sizeof texts / sizeof texts[0]> list{};
-    for (std::size_t i = 0; i < list.size(); ++i) list[i] = texts[i];
+    std::array<const char*, errorReportRows::rowCount(kPropertyNames)> list{};
+    for (std::size_t i = 0; i < list.size(); ++i) list[i] = kPropertyNames[i].text;
     return list;
 }
 
 constexpr auto propertyKeys() {
-    const int32_t keys[] = {
-#define VEXA_PROPERTY(key, text) key,
-#include "internal/propertyNames.def"
-    };
-    std::array<int32_t, sizeof keys / sizeof keys[0]> list{};
-    for (std::size_t i = 0; i < list.size(); ++i) list[i] = keys[i];
+    std::array<int32_t, errorReportRows::rowCount(kPropertyNames)> list{};
+    for (std::size_t i = 0; i < list.size(); ++i) list[i] = kPropertyNames[i].key;
     return list;
 }
-
-template <std::size_t N>
-constexpr bool keysArePositions(const int32_t (&keys)[N]) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (keys[i] != static_cast<int32_t>(i)) return false;
-    return true;
-}
-
-constexpr int32_t kLabelKeys[] = {
-#define VEXA_LABEL(key, text) key,
-#include "internal/errorPropertyLabels.def"
-};
-constexpr int32_t kFragmentKeys[] = {
-#define VEXA_FRAGMENT(key, text) key,
-#include "internal/reportFragments.def"
-};
-// A label or fragment is found by its key as a row position.
-static_assert(keysArePositions(kLabelKeys) && keysArePositions(kFragmentKeys), "label and fragment keys are positions");
 
 // Every enumerated value name, by ascending attribute and stored order.
 using catalogue::kEnumTables;
