@@ -323,6 +323,9 @@ TEST(VexaParse, ErrorsNameTheProblemAndWhereHelpIs) {
          "vexa enum: VALUE '2147483648' is outside the signed 32-bit range; see 'vexa enum --help'"},
         {{"label", ""}, "vexa label: KEY is empty; expected a number; see 'vexa label --help'"},
         {{"frob"}, "vexa: unknown command 'frob' (try 'vexa --help')"},
+        // 'version' and 'help' are three edits from 'vers', one more than a
+        // word of four letters allows.
+        {{"vers"}, "vexa: unknown command 'vers' (try 'vexa --help')"},
         {{"propety", "4244"}, "vexa: unknown command 'propety'; did you mean 'property'? (try 'vexa --help')"},
         {{"help", "lsit"}, "vexa help: unknown command 'lsit'; did you mean 'list'?; see 'vexa help --help'"},
         {{"--json", "dump"}, "vexa dump: --json is not an option of this command; see 'vexa dump --help'"},

@@ -197,8 +197,11 @@ MISSES = [
      " it is an enumerated value name: try vexa value 'AIVoltageUnitsVolts'"),
     (["value", "CZynVordaChannel.Type"], "vexa value: no enumerated value named 'CZynVordaChannel.Type';"
      " it is an enum type or property name: try vexa attribute 'CZynVordaChannel.Type'"),
-    (["value", "Justified"], "vexa value: no enumerated value named 'Justified'; did you mean 'LeftJustified'?;"
+    (["value", "LeftJustifie"], "vexa value: no enumerated value named 'LeftJustifie'; did you mean 'LeftJustified'?;"
      " a value name holds it (vexa search --kind value)"),
+    # 'LeftJustified' is four edits away, one more than nine letters allow.
+    (["value", "Justified"], "vexa value: no enumerated value named 'Justified'; a value name holds it:"
+     " try vexa search --kind value 'Justified'"),
     (["value", "UnitsVolts"], "vexa value: no enumerated value named 'UnitsVolts'; a value name holds it:"
      " try vexa search --kind value 'UnitsVolts'"),
     (["value", "RightJustifed"], "vexa value: no enumerated value named 'RightJustifed'; did you mean 'RightJustified'?"),

@@ -40,7 +40,8 @@ std::vector<std::string> nearestNames(const std::string& name, const std::vector
     if (name.empty() || name.size() > kLongest) return nearest;
     const std::string key = lowered(name);
     const size_t allowed = std::max<size_t>(2, name.size() / 3);
-    size_t best = allowed + 1;
+    // Nothing further than allowed is kept: best starts there.
+    size_t best = allowed;
     for (const std::string& candidate : candidates) {
         if (candidate.size() > kLongest) continue;
         const size_t distance = editDistance(key, lowered(candidate));
