@@ -11,19 +11,19 @@
 #include <cstring>
 #include <string>
 
+#include "support/sharedLibrary.h"
+
+using support::closeLibrary;
+using support::openLibrary;
+typedef support::tLibrary tModule;
+static void* symbol(tModule module, const char* name) { return support::librarySymbol(module, name); }
+static std::string library(const std::string& folder, const char* name) { return support::libraryFile(folder, name); }
+
 #if defined(_WIN32)
-#include <windows.h>
 #include <psapi.h>
-typedef HMODULE tModule;
-static tModule openLibrary(const std::string& path) {
-    return LoadLibraryExA(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
-}
-static void* symbol(tModule module, const char* name) { return reinterpret_cast<void*>(GetProcAddress(module, name)); }
-static void closeLibrary(tModule module) { FreeLibrary(module); }
 static bool isLoaded(const std::string&, const char* name) {
     return GetModuleHandleA((std::string(name) + ".dll").c_str()) != nullptr;
 }
-static std::string library(const std::string& folder, const char* name) { return folder + "\\" + name + ".dll"; }
 // The index the next TlsAlloc hands out: it rises when a slot is kept.
 static long firstFreeTlsIndex() {
     DWORD index = TlsAlloc();
@@ -43,12 +43,6 @@ static unsigned long workingSetKiB() {
     return static_cast<unsigned long>(counters.WorkingSetSize / 1024);
 }
 #else
-#include <dlfcn.h>
-typedef void* tModule;
-static tModule openLibrary(const std::string& path) { return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL); }
-static void* symbol(tModule module, const char* name) { return dlsym(module, name); }
-static void closeLibrary(tModule module) { dlclose(module); }
-static std::string library(const std::string& folder, const char* name) { return folder + "/lib" + name + ".so"; }
 static bool isLoaded(const std::string& folder, const char* name) {
     tModule module = dlopen(library(folder, name).c_str(), RTLD_NOW | RTLD_NOLOAD);
     if (module == nullptr) return false;

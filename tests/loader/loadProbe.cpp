@@ -12,27 +12,13 @@
 #include <cstdio>
 #include <string>
 
-#if defined(_WIN32)
-#include <windows.h>
-typedef HMODULE tModule;
-static tModule openLibrary(const std::string& path) {
-    return LoadLibraryExA(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
-}
-static void* symbol(tModule module, const char* name) {
-    return reinterpret_cast<void*>(GetProcAddress(module, name));
-}
-static void closeLibrary(tModule module) { FreeLibrary(module); }
-static const char* kPrefix = "";
-static const char* kSuffix = ".dll";
-#else
-#include <dlfcn.h>
-typedef void* tModule;
-static tModule openLibrary(const std::string& path) { return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL); }
-static void* symbol(tModule module, const char* name) { return dlsym(module, name); }
-static void closeLibrary(tModule module) { dlclose(module); }
-static const char* kPrefix = "lib";
-static const char* kSuffix = ".so";
-#endif
+#include "support/sharedLibrary.h"
+
+using support::closeLibrary;
+using support::libraryFile;
+using support::openLibrary;
+typedef support::tLibrary tModule;
+static void* symbol(tModule module, const char* name) { return support::librarySymbol(module, name); }
 
 namespace {
 
@@ -43,9 +29,7 @@ typedef long (*tLiveBlockCount)();
 
 const char kClassName[] = "nZYNVEXA100::tCppEnglishStringPack";
 
-std::string library(const std::string& folder, const char* name) {
-    return folder + "/" + kPrefix + name + kSuffix;
-}
+std::string library(const std::string& folder, const char* name) { return libraryFile(folder, name); }
 
 // Creates and destroys one string pack by name; whether it could.
 bool createOne(tCreateObject create, tDestroyObject destroy) {

@@ -8,6 +8,7 @@
 #include "testing/plixTesting.h"
 
 #include "support/guardedPage.h"
+#include "support/sharedLibrary.h"
 #include "internal/publishedFigures.h"
 
 #include <gtest/gtest.h>
@@ -21,15 +22,6 @@
 #include <string>
 #include <vector>
 
-#if defined(_WIN32)
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
-#else
-#include <dlfcn.h>
-#endif
 
 namespace {
 
@@ -300,21 +292,13 @@ TEST(PlainExports, AllocateNothing) {
     EXPECT_EQ(static_cast<int>(nZYNVEXA100::figures::kEnumTypeNames), found);
 }
 
-// What a caller that binds by name at run time finds under `name`.
-void* exportNamed(const char* name) {
-#if defined(_WIN32)
-    HMODULE library = GetModuleHandleA("zynvexau.dll");
-    return library != nullptr ? reinterpret_cast<void*>(GetProcAddress(library, name)) : nullptr;
-#else
-    return dlsym(RTLD_DEFAULT, name);
-#endif
-}
+using support::loadedExport;
 
 TEST(PlainExports, BoundByTheirUndecoratedNames) {
-    EXPECT_EQ(reinterpret_cast<void*>(&GetVexaEnumValueName), exportNamed("GetVexaEnumValueName"));
-    EXPECT_EQ(reinterpret_cast<void*>(&GetVexaAttributeIDFromEnumType), exportNamed("GetVexaAttributeIDFromEnumType"));
+    EXPECT_EQ(reinterpret_cast<void*>(&GetVexaEnumValueName), loadedExport("GetVexaEnumValueName"));
+    EXPECT_EQ(reinterpret_cast<void*>(&GetVexaAttributeIDFromEnumType), loadedExport("GetVexaAttributeIDFromEnumType"));
     typedef const char* (*tValueName)(int32_t, int32_t);
-    tValueName valueName = reinterpret_cast<tValueName>(exportNamed("GetVexaEnumValueName"));
+    tValueName valueName = reinterpret_cast<tValueName>(loadedExport("GetVexaEnumValueName"));
     ASSERT_NE(nullptr, valueName);
     EXPECT_STREQ("AIVoltageUnitsVolts", valueName(4244, 10348));
 }

@@ -7,6 +7,7 @@
 #include "testing/plixTesting.h"
 
 #include "support/guardedPage.h"
+#include "support/sharedLibrary.h"
 #include "internal/publishedFigures.h"
 
 #include <gtest/gtest.h>
@@ -20,15 +21,6 @@
 #include <utility>
 #include <vector>
 
-#if defined(_WIN32)
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
-#else
-#include <dlfcn.h>
-#endif
 
 namespace {
 
@@ -306,17 +298,13 @@ TEST(TextLookups, AllocateNothing) {
                  (GetVexaReportFragmentAt(i, nullptr) != nullptr) + (GetVexaEnumTypeAt(i, nullptr) != nullptr);
     EXPECT_EQ(attempts, plixTesting::allocationAttemptCount());
     EXPECT_EQ(live, plixTesting::liveBlockCount());
-    EXPECT_EQ(960 + 890 + (960 + 223 + 24) * 2 + 94, found);
+    using namespace nZYNVEXA100::figures;
+    EXPECT_EQ(static_cast<int>(kPropertyNames + kEnumRows + (kPropertyNames + kErrorPropertyLabels + kReportFragments) * 2 +
+                               kEnumTypeNames),
+              found);
 }
 
-void* exportNamed(const char* name) {
-#if defined(_WIN32)
-    HMODULE library = GetModuleHandleA("zynvexau.dll");
-    return library != nullptr ? reinterpret_cast<void*>(GetProcAddress(library, name)) : nullptr;
-#else
-    return dlsym(RTLD_DEFAULT, name);
-#endif
-}
+using support::loadedExport;
 
 TEST(TextLookups, BoundByTheirUndecoratedNames) {
 #define EXPORT(name) {#name, reinterpret_cast<void*>(&name)}
@@ -330,7 +318,7 @@ TEST(TextLookups, BoundByTheirUndecoratedNames) {
         EXPORT(GetVexaEnumValuesFromName),
     };
 #undef EXPORT
-    for (const auto& entry : exports) EXPECT_EQ(entry.second, exportNamed(entry.first)) << entry.first;
+    for (const auto& entry : exports) EXPECT_EQ(entry.second, loadedExport(entry.first)) << entry.first;
 }
 
 }  // namespace
