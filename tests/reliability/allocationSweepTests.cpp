@@ -16,6 +16,7 @@
 #include "testing/quelmTesting.h"
 #include <zynkeshu/tObject.h>
 
+#include "support/enumListing.h"
 #include "support/loadStateFixture.h"
 
 #include "support/wideText.h"
@@ -80,7 +81,7 @@ struct tEnumRow {
 
 std::vector<int32_t> catalogueAttributes() {
     std::vector<int32_t> ids;
-    for (int32_t i = 0; i < GetVexaEnumAttributeCount(); ++i) ids.push_back(GetVexaEnumAttributeAt(i));
+    support::forEachEnumAttribute([&ids](int32_t id) { ids.push_back(id); });
     return ids;
 }
 

@@ -8,6 +8,7 @@
 #include "testing/plixTesting.h"
 
 #include "support/guardedPage.h"
+#include "support/enumListing.h"
 #include "support/sharedLibrary.h"
 #include "internal/publishedFigures.h"
 
@@ -39,15 +40,11 @@ struct tAttribute {
 const std::vector<tAttribute>& listedCatalogue() {
     static const std::vector<tAttribute> catalogue = [] {
         std::vector<tAttribute> result;
-        for (int32_t i = 0; i < GetVexaEnumAttributeCount(); ++i) {
-            tAttribute attribute{GetVexaEnumAttributeAt(i), {}};
-            for (int32_t k = 0; k < GetVexaEnumValueCount(attribute.id); ++k) {
-                tRow row{0, nullptr};
-                row.name = GetVexaEnumValueAt(attribute.id, k, &row.value);
-                attribute.rows.push_back(row);
-            }
-            result.push_back(attribute);
-        }
+        support::forEachEnumAttribute([&result](int32_t id) { result.push_back(tAttribute{id, {}}); });
+        support::forEachEnumRow([&result](int32_t id, int32_t, int32_t value, const char* name) {
+            for (tAttribute& attribute : result)
+                if (attribute.id == id) attribute.rows.push_back(tRow{value, name});
+        });
         return result;
     }();
     return catalogue;

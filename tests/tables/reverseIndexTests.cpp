@@ -5,6 +5,8 @@
 #include <zynvexau/enumLookup.h>
 #include <zynvexau/textLookup.h>
 
+#include "support/enumListing.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -24,11 +26,9 @@ std::size_t longestPropertyName() {
 
 std::size_t longestValueName() {
     std::size_t longest = 0;
-    for (int32_t i = 0; i < GetVexaEnumAttributeCount(); ++i) {
-        const int32_t id = GetVexaEnumAttributeAt(i);
-        for (int32_t r = 0; r < GetVexaEnumValueCount(id); ++r)
-            longest = std::max(longest, std::string(GetVexaEnumValueAt(id, r, nullptr)).size());
-    }
+    support::forEachEnumRow([&longest](int32_t, int32_t, int32_t, const char* name) {
+        longest = std::max(longest, std::string(name).size());
+    });
     return longest;
 }
 

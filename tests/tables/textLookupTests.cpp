@@ -7,6 +7,7 @@
 #include "testing/plixTesting.h"
 
 #include "support/guardedPage.h"
+#include "support/enumListing.h"
 #include "support/sharedLibrary.h"
 #include "internal/publishedFigures.h"
 
@@ -117,9 +118,9 @@ TEST(TextListing, AgreesWithTheLookupByKey) {
 
 TEST(EnumTypeListing, EveryTypedAttributeInAscendingOrder) {
     std::vector<std::pair<int32_t, const char*>> expected;
-    for (int32_t i = 0; i < GetVexaEnumAttributeCount(); ++i)
-        if (const char* type = GetVexaEnumTypeName(GetVexaEnumAttributeAt(i)))
-            expected.emplace_back(GetVexaEnumAttributeAt(i), type);
+    support::forEachEnumAttribute([&expected](int32_t id) {
+        if (const char* type = GetVexaEnumTypeName(id)) expected.emplace_back(id, type);
+    });
     ASSERT_EQ(static_cast<int32_t>(nZYNVEXA100::figures::kEnumTypeNames), GetVexaEnumTypeCount());
     ASSERT_EQ(expected.size(), nZYNVEXA100::figures::kEnumTypeNames);
     for (int32_t i = 0; i < 94; ++i) {
@@ -146,14 +147,8 @@ std::map<std::string, std::vector<int32_t>> scannedPropertyNames() {
 // and then stored order, by scanning.
 std::map<std::string, std::vector<std::pair<int32_t, int32_t>>> scannedValueNames() {
     std::map<std::string, std::vector<std::pair<int32_t, int32_t>>> names;
-    for (int32_t i = 0; i < GetVexaEnumAttributeCount(); ++i) {
-        const int32_t id = GetVexaEnumAttributeAt(i);
-        for (int32_t r = 0; r < GetVexaEnumValueCount(id); ++r) {
-            int32_t value = 0;
-            const char* name = GetVexaEnumValueAt(id, r, &value);
-            names[name].emplace_back(id, value);
-        }
-    }
+    support::forEachEnumRow(
+        [&names](int32_t id, int32_t, int32_t value, const char* name) { names[name].emplace_back(id, value); });
     return names;
 }
 
