@@ -9,28 +9,15 @@
 #define ZYNVEXAU_ENUMTYPENAMEINDEX_H
 
 #include "internal/displacedHash.h"
+#include "internal/littleEndianWord.h"
 #include "internal/enumCatalogueRows.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 namespace nZYNVEXA100 {
 namespace catalogue {
-
-// Eight bytes as a little-endian word: built byte by byte in constant
-// evaluation, one load at run time (both targets are little-endian).
-constexpr uint64_t load64(const char* p) {
-    if (!__builtin_is_constant_evaluated()) {
-        uint64_t word = 0;
-        std::memcpy(&word, p, 8);
-        return word;
-    }
-    uint64_t word = 0;
-    for (int i = 7; i >= 0; --i) word = word << 8 | static_cast<unsigned char>(p[i]);
-    return word;
-}
 
 // Type names hold the prefix and a window's bytes at least; shorter texts,
 // which can only miss, are hashed byte by byte.
@@ -43,9 +30,9 @@ constexpr uint64_t hashName(const char* name, std::size_t length) {
     if (length < kShortestHashedByWindows) {
         for (std::size_t i = 0; i < length; ++i) h = (h ^ static_cast<unsigned char>(name[i])) * 0x100000001B3u;
     } else {
-        h ^= load64(name + kTypeNamePrefixLength) * 0xBF58476D1CE4E5B9u;
-        h ^= load64(name + length / 2 - 4) * 0x94D049BB133111EBu;
-        h ^= load64(name + length - 8) * 0xD6E8FEB86659FD93u;
+        h ^= littleEndianWord(name + kTypeNamePrefixLength) * 0xBF58476D1CE4E5B9u;
+        h ^= littleEndianWord(name + length / 2 - 4) * 0x94D049BB133111EBu;
+        h ^= littleEndianWord(name + length - 8) * 0xD6E8FEB86659FD93u;
     }
     return h ^ (h >> 29);
 }

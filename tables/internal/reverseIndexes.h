@@ -11,6 +11,7 @@
 #define ZYNVEXAU_REVERSEINDEXES_H
 
 #include "internal/displacedHash.h"
+#include "internal/littleEndianWord.h"
 
 #include <array>
 #include <cstddef>
@@ -34,19 +35,6 @@ constexpr bool sameText(const char* a, const char* b) {
     }
 }
 
-// Eight bytes as a little-endian word: built byte by byte in constant
-// evaluation, one load at run time (both targets are little-endian).
-constexpr uint64_t wordAt(const char* p) {
-    if (!__builtin_is_constant_evaluated()) {
-        uint64_t word = 0;
-        std::memcpy(&word, p, 8);
-        return word;
-    }
-    uint64_t word = 0;
-    for (int i = 7; i >= 0; --i) word = word << 8 | static_cast<unsigned char>(p[i]);
-    return word;
-}
-
 constexpr uint64_t rotate(uint64_t word, unsigned bits) { return bits == 0 ? word : word << bits | word >> (64 - bits); }
 
 // The length and `words` 8-byte words of the text (the words past its end
@@ -64,7 +52,7 @@ constexpr uint32_t hashText(const char* text, std::size_t size, uint32_t seed, s
 #pragma GCC unroll 16
         for (std::size_t i = 0; i < words; ++i) {
             const std::size_t at = i * 8 + 8 <= size ? i * 8 : size - 8;
-            folded ^= rotate(wordAt(text + at), static_cast<unsigned>((i * 23) & 63));
+            folded ^= rotate(littleEndianWord(text + at), static_cast<unsigned>((i * 23) & 63));
         }
     }
     // Odd multipliers with their bits spread over the word; the top bits
@@ -84,7 +72,7 @@ inline bool sameBytes(const char* a, const char* b, std::size_t size, std::size_
 #pragma GCC unroll 16
     for (std::size_t i = 0; i < longest; i += 8) {
         const std::size_t at = i + 8 <= size ? i : size - 8;
-        differ |= wordAt(a + at) ^ wordAt(b + at);
+        differ |= littleEndianWord(a + at) ^ littleEndianWord(b + at);
     }
     return differ == 0;
 }
