@@ -60,7 +60,7 @@ std::string nearMiss(const std::string& name, std::size_t turn) {
     default: {  // one letter in the other case
         char& c = changed[5];
         c = std::isupper(static_cast<unsigned char>(c)) ? static_cast<char>(std::tolower(c))
-                                                         : static_cast<char>(std::toupper(c));
+                                                        : static_cast<char>(std::toupper(c));
         break;
     }
     }

@@ -88,7 +88,8 @@ void runEnumValueName(benchmark::State& state, Ask ask) {
             return;
         }
     }
-    std::size_t i = keys.size() * static_cast<std::size_t>(state.thread_index()) / static_cast<std::size_t>(state.threads());
+    std::size_t i =
+        keys.size() * static_cast<std::size_t>(state.thread_index()) / static_cast<std::size_t>(state.threads());
     bench::tAllocationCount count;
     for (auto _ : state) {
         text.clear();
@@ -112,4 +113,8 @@ BENCHMARK(EnumValueName_Framework)->DenseRange(0, 2);
 BENCHMARK(EnumValueName_ExportAndWiden)->DenseRange(0, 2);
 BENCHMARK(EnumValueName_HostWithoutTable)->DenseRange(0, 2);
 BENCHMARK(EnumValueName_Framework)->Name("EnumValueName_FrameworkThreads")->Arg(1)->ThreadRange(1, 8)->UseRealTime();
-BENCHMARK(EnumValueName_ExportAndWiden)->Name("EnumValueName_ExportAndWidenThreads")->Arg(1)->ThreadRange(1, 8)->UseRealTime();
+BENCHMARK(EnumValueName_ExportAndWiden)
+    ->Name("EnumValueName_ExportAndWidenThreads")
+    ->Arg(1)
+    ->ThreadRange(1, 8)
+    ->UseRealTime();

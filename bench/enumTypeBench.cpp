@@ -39,11 +39,11 @@ tCensus comparisonCensus() {
     tCensus census;
     for (const char* key : bench::typeNameKeys()) {
         std::size_t compared = 0;
-        nZYNVEXA100::catalogue::probeTypeName(key, std::strlen(key), [&compared](const char* candidate, const char* name,
-                                                                                std::size_t length) {
-            ++compared;
-            return std::memcmp(candidate, name, length) == 0;
-        });
+        nZYNVEXA100::catalogue::probeTypeName(key, std::strlen(key),
+                                              [&compared](const char* candidate, const char* name, std::size_t length) {
+                                                  ++compared;
+                                                  return std::memcmp(candidate, name, length) == 0;
+                                              });
         census.most = std::max(census.most, compared);
         census.total += compared;
     }
@@ -89,7 +89,8 @@ void EnumType_Library(benchmark::State& state) {
     independentCalls<GetVexaAttributeIDFromEnumType>(state);
     tCensus census = comparisonCensus();
     state.counters["cmp/call max"] = static_cast<double>(census.most);
-    state.counters["cmp/call mean"] = static_cast<double>(census.total) / static_cast<double>(bench::typeNameKeys().size());
+    state.counters["cmp/call mean"] =
+        static_cast<double>(census.total) / static_cast<double>(bench::typeNameKeys().size());
 }
 void EnumType_Gperf(benchmark::State& state) { independentCalls<peerGperfTypeID>(state); }
 void EnumType_FlatHashMap(benchmark::State& state) { independentCalls<peerFlatTypeID>(state); }

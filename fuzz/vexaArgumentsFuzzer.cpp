@@ -29,8 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (result.ok) {
         FUZZ_CHECK(result.error.empty(), "a command with an error: %s", result.error.c_str());
         const int kind = static_cast<int>(result.command.kind);
-        FUZZ_CHECK(kind >= 0 && kind < static_cast<int>(sizeof nVexaTool::kCommandRows / sizeof nVexaTool::kCommandRows[0]),
-                   "command kind %d", kind);
+        FUZZ_CHECK(
+            kind >= 0 && kind < static_cast<int>(sizeof nVexaTool::kCommandRows / sizeof nVexaTool::kCommandRows[0]),
+            "command kind %d", kind);
     } else {
         FUZZ_CHECK(!result.error.empty(), "neither a command nor an error");
         FUZZ_CHECK(result.error.find('\n') == std::string::npos && result.error.find('\r') == std::string::npos,
@@ -52,8 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (hex) digitsFrom += 2;
         bool number = text.size() > digitsFrom;
         for (size_t j = digitsFrom; j < text.size(); ++j)
-            number = number && (hex ? std::isxdigit(static_cast<unsigned char>(text[j])) != 0
-                                    : text[j] >= '0' && text[j] <= '9');
+            number = number &&
+                     (hex ? std::isxdigit(static_cast<unsigned char>(text[j])) != 0 : text[j] >= '0' && text[j] <= '9');
         if (error == nVexaTool::tNumberError::kNone) {
             FUZZ_CHECK(number, "'%s' accepted as %d", text.c_str(), static_cast<int>(value));
             FUZZ_CHECK(std::strtoll(text.c_str(), nullptr, hex ? 16 : 10) == value, "'%s' read as %d", text.c_str(),

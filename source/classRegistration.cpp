@@ -83,9 +83,9 @@ int initializeClassRegistration() {
     {
         // With no memory for the name the record gets the empty name.
         tNarrowString name(kStringPackClassName);
-        new (record()) tClassImplementation(name, createStringPack, destroyStringPack,
-                                            programClassID != nullptr ? programClassID
-                                                                      : &tCppEnglishStringPack::___classID);
+        new (record())
+            tClassImplementation(name, createStringPack, destroyStringPack,
+                                 programClassID != nullptr ? programClassID : &tCppEnglishStringPack::___classID);
         recordRemoved = false;
     }
     if (registerExitCallback(removeClassRegistration) == 0) return 0;
@@ -121,13 +121,10 @@ void destroyStringPack(tObject* object, long& status) {
 
 const tClass tCppEnglishStringPack::getClass(long& status) const {
     tClass& own = getTObjectClass(status);
-    if (own.getImplementation() == nullptr && status >= 0)
-        own.setImplementation(classRecord());
+    if (own.getImplementation() == nullptr && status >= 0) own.setImplementation(classRecord());
     return own;
 }
 
-const tClass tCppEnglishStringPack::staticGetClass(long&) {
-    return tClass(classRecord(), nullptr);
-}
+const tClass tCppEnglishStringPack::staticGetClass(long&) { return tClass(classRecord(), nullptr); }
 
 }  // namespace nZYNVEXA100

@@ -24,9 +24,12 @@ struct tHostRange {
 // Status library, string-resource framework, object broker; the platform
 // library follows with its own comparison.
 const tHostRange kHostRanges[] = {
-    {nZYNVORN100::compareVersion, 0x0101C000u, 0x01004E00u, "[%s] version check with zynvorn failed with status = %d\n"},
-    {nZYNQUELM100::compareVersion, 0x0100C000u, 0x01004607u, "[%s] version check with zynquelm failed with status = %d\n"},
-    {nZYNKESH100::compareVersion, 0x0101C000u, 0x0100C001u, "[%s] version check with zynkesh failed with status = %d\n"},
+    {nZYNVORN100::compareVersion, 0x0101C000u, 0x01004E00u,
+     "[%s] version check with zynvorn failed with status = %d\n"},
+    {nZYNQUELM100::compareVersion, 0x0100C000u, 0x01004607u,
+     "[%s] version check with zynquelm failed with status = %d\n"},
+    {nZYNKESH100::compareVersion, 0x0101C000u, 0x0100C001u,
+     "[%s] version check with zynkesh failed with status = %d\n"},
 };
 
 // The platform's upper bound is built from its five numbers for the
@@ -56,9 +59,10 @@ void checkHostVersions(long& status) {
     lower.toStringInterface(lowerText);
     plixGetOldestCompatibleVersion().toStringInterface(oldestText);
     plixGetCurrentVersion().toStringInterface(currentText);
-    ssprintf("[%s] version check with ZYN-PLIX failed.  This component desires the range %s - %s however the "
-             "installed ZYN-PLIX supported the range %s - %s\n",
-             kComponentName, lowerText, upperText, oldestText, currentText);
+    ssprintf(
+        "[%s] version check with ZYN-PLIX failed.  This component desires the range %s - %s however the "
+        "installed ZYN-PLIX supported the range %s - %s\n",
+        kComponentName, lowerText, upperText, oldestText, currentText);
 }
 
 }  // namespace nZYNVEXA100

@@ -43,13 +43,15 @@ void compareVersion(const tSSVersion& upper, const tSSVersion& lower, long& stat
     getOldestCompatibleVersion(ignored).toStringInterface(oldestText);
     getCurrentVersion(ignored).toStringInterface(currentText);
     if (component != nullptr)
-        ssprintf("[%s] version check failed.  Component %s desires the range %s - %s however the installed range is "
-                 "%s - %s\n",
-                 kComponentName, component, lowerText, upperText, oldestText, currentText);
+        ssprintf(
+            "[%s] version check failed.  Component %s desires the range %s - %s however the installed range is "
+            "%s - %s\n",
+            kComponentName, component, lowerText, upperText, oldestText, currentText);
     else
-        ssprintf("[%s] version check failed.  The calling component desires the range %s - %s however the installed "
-                 "range is %s - %s\n",
-                 kComponentName, lowerText, upperText, oldestText, currentText);
+        ssprintf(
+            "[%s] version check failed.  The calling component desires the range %s - %s however the installed "
+            "range is %s - %s\n",
+            kComponentName, lowerText, upperText, oldestText, currentText);
 }
 
 }  // namespace nZYNVEXA100

@@ -25,8 +25,9 @@ const char* ZYNVEXAU_CALL GetVexaEnumValueName(int32_t attributeID, int32_t valu
     uint32_t slot = valueSlot(attributeID, value);
     const char* text = kRowPool.rows[slotRow(slot)].text;
     // One test of both keys, so that one branch is predicted, not two.
-    uint32_t differ = (static_cast<uint32_t>(kAttributeByPosition[slotPosition(slot)]) ^ static_cast<uint32_t>(attributeID)) |
-                      (slotValue(slot) ^ static_cast<uint32_t>(value));
+    uint32_t differ =
+        (static_cast<uint32_t>(kAttributeByPosition[slotPosition(slot)]) ^ static_cast<uint32_t>(attributeID)) |
+        (slotValue(slot) ^ static_cast<uint32_t>(value));
     if (__builtin_expect(differ == 0, 1)) return text;
     // An empty asm the compiler cannot move into a conditional move, so
     // that the answer is a branch and not a data dependence on the test.
@@ -79,7 +80,8 @@ int32_t ZYNVEXAU_CALL GetVexaEnumValueCount(int32_t attributeID) {
 
 const char* ZYNVEXAU_CALL GetVexaEnumValueAt(int32_t attributeID, int32_t index, int32_t* value) {
     const std::size_t position = findEnumPosition(attributeID);
-    if (position == kNoPosition || index < 0 || static_cast<uint32_t>(index) >= kTableRecords[position].count) return nullptr;
+    if (position == kNoPosition || index < 0 || static_cast<uint32_t>(index) >= kTableRecords[position].count)
+        return nullptr;
     const tStringTableEntry& row = rowsAt(position)[index];
     if (value != nullptr) *value = row.key;
     return row.text;
@@ -102,7 +104,8 @@ namespace catalogue {
 #if defined(_WIN32) && defined(__i386__)
 __attribute__((thiscall))
 #endif
-const tStringTableEntry* enumTableRows(uint32_t position, uint32_t* count) {
+const tStringTableEntry*
+enumTableRows(uint32_t position, uint32_t* count) {
     *count = kTableRecords[position].count;
     return rowsAt(position);
 }

@@ -57,7 +57,8 @@ constexpr std::size_t kDistinctValueNames = distinctTexts(valueTexts());
 // buckets, about 2 keys each, so that the layout is found while compiling.
 using tPropertyKeys = tKeyIndexer<propertyKeys, 9, 10>;
 inline constexpr auto kPropertyByKey = tPropertyKeys::build();
-static_assert(kPropertyByKey.seed < catalogue::kSeedLimit, "the property key index found a layout; raise its slot bits");
+static_assert(kPropertyByKey.seed < catalogue::kSeedLimit,
+              "the property key index found a layout; raise its slot bits");
 
 // A row of table 2 is read by its position.
 constexpr std::size_t samePosition(std::size_t row) { return row; }
@@ -65,7 +66,8 @@ constexpr std::size_t samePosition(std::size_t row) { return row; }
 // Property name to its rows: 325 distinct names in 512 slots.
 using tPropertyNames = tTextIndexer<propertyTexts, kDistinctPropertyNames, 7, 9, samePosition>;
 inline constexpr auto kPropertyByName = tPropertyNames::build();
-static_assert(kPropertyByName.seed < catalogue::kSeedLimit, "the property name index found a layout; raise its slot bits");
+static_assert(kPropertyByName.seed < catalogue::kSeedLimit,
+              "the property name index found a layout; raise its slot bits");
 // The rows of each property name, as its slot's first and count place them.
 inline constexpr std::array<uint16_t, kPropertyNameTotal> kPropertyMembers = tPropertyNames::members();
 

@@ -11,7 +11,8 @@ namespace peer {
 
 // Attribute and value in one word, as the maps are keyed.
 inline std::uint64_t packedKey(int32_t attributeID, int32_t value) {
-    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(attributeID)) << 32 | static_cast<std::uint32_t>(value);
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(attributeID)) << 32 |
+           static_cast<std::uint32_t>(value);
 }
 
 // Calls row(attributeID, value, name) for every row of the catalogue.

@@ -12,7 +12,8 @@ struct tMaps {
     std::unordered_map<std::uint64_t, const char*> names;
     std::unordered_map<std::string_view, int32_t> ids;
     tMaps() {
-        peer::eachValueRow([this](int32_t a, int32_t v, const char* name) { names.emplace(peer::packedKey(a, v), name); });
+        peer::eachValueRow(
+            [this](int32_t a, int32_t v, const char* name) { names.emplace(peer::packedKey(a, v), name); });
         peer::eachTypeName([this](const char* name, int32_t a) { ids.emplace(name, a); });
     }
 };

@@ -5,11 +5,7 @@
 
 #include <ZYNPLIXU/tSSVersion.h>
 
-enum {
-    kPlixStatusEmptyRange = -50000,
-    kPlixStatusNewerThanAccepted = -50253,
-    kPlixStatusOlderThanAccepted = -50252
-};
+enum { kPlixStatusEmptyRange = -50000, kPlixStatusNewerThanAccepted = -50253, kPlixStatusOlderThanAccepted = -50252 };
 
 ZYNPLIXU_API tSSVersion plixGetCurrentVersion();
 ZYNPLIXU_API tSSVersion plixGetOldestCompatibleVersion();

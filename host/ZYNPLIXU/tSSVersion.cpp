@@ -5,13 +5,13 @@
 #include <cstdio>
 
 tSSVersion::tSSVersion(uint32_t major, uint32_t minor, uint32_t update, uint32_t phase, uint32_t build)
-    : _packed(((major & 0xFFu) << 24) | ((minor & 0xFu) << 20) | ((update & 0xFu) << 16) |
-              ((phase & 0x3u) << 14) | (build & 0x3FFFu)) {
+    : _packed(((major & 0xFFu) << 24) | ((minor & 0xFu) << 20) | ((update & 0xFu) << 16) | ((phase & 0x3u) << 14) |
+              (build & 0x3FFFu)) {
     // Another platform's layout: the build first, then phase, update, minor
     // and major; the text form still reads the packed value as above.
     if (testControlSeams::otherFiveNumberLayout())
-        _packed = ((build & 0x3FFFu) << 18) | ((phase & 0x3u) << 16) | ((update & 0xFu) << 12) |
-                  ((minor & 0xFu) << 8) | (major & 0xFFu);
+        _packed = ((build & 0x3FFFu) << 18) | ((phase & 0x3u) << 16) | ((update & 0xFu) << 12) | ((minor & 0xFu) << 8) |
+                  (major & 0xFFu);
 }
 
 void tSSVersion::toStringInterface(char* buffer) const {

@@ -29,9 +29,11 @@ struct tHostLock {
 };
 
 #if defined(_WIN32)
-#define ZYN_HOST_LOCK_INIT {SRWLOCK_INIT}
+#define ZYN_HOST_LOCK_INIT \
+    { SRWLOCK_INIT }
 #else
-#define ZYN_HOST_LOCK_INIT {PTHREAD_MUTEX_INITIALIZER}
+#define ZYN_HOST_LOCK_INIT \
+    { PTHREAD_MUTEX_INITIALIZER }
 #endif
 
 // Holds a lock for a scope.

@@ -8,8 +8,8 @@
 
 #include "internal/testControlSeams.h"
 
-inline void hostCompareVersion(const char* self, tSSVersion installed, const tSSVersion& upper,
-                               const tSSVersion& lower, long& status, const char* caller) {
+inline void hostCompareVersion(const char* self, tSSVersion installed, const tSSVersion& upper, const tSSVersion& lower,
+                               long& status, const char* caller) {
     if (status < 0) return;
     plixMergeStatus(status, plixRangeFinding(upper, lower, installed, installed));
     if (status >= 0) return;
@@ -24,16 +24,16 @@ inline void hostCompareVersion(const char* self, tSSVersion installed, const tSS
 // The version functions of a host library, in its namespace: `self` names
 // the library in its messages, `builtIn` is its packed version, which the
 // testing build's testing::overrideVersion can replace.
-#define ZYN_HOST_VERSION_FUNCTIONS(self, builtIn)                                                      \
-    namespace {                                                                                        \
-    tSSVersion installedVersion() {                                                                    \
-        return tSSVersion(testControlSeams::installedVersion(static_cast<uint32_t>(builtIn)));        \
-    }                                                                                                  \
-    }                                                                                                  \
-    tSSVersion getCurrentVersion(long&) { return installedVersion(); }                                 \
-    tSSVersion getOldestCompatibleVersion(long&) { return installedVersion(); }                        \
+#define ZYN_HOST_VERSION_FUNCTIONS(self, builtIn)                                                                \
+    namespace {                                                                                                  \
+    tSSVersion installedVersion() {                                                                              \
+        return tSSVersion(testControlSeams::installedVersion(static_cast<uint32_t>(builtIn)));                   \
+    }                                                                                                            \
+    }                                                                                                            \
+    tSSVersion getCurrentVersion(long&) { return installedVersion(); }                                           \
+    tSSVersion getOldestCompatibleVersion(long&) { return installedVersion(); }                                  \
     void compareVersion(const tSSVersion& upper, const tSSVersion& lower, long& status, const char* component) { \
-        hostCompareVersion(self, installedVersion(), upper, lower, status, component);                 \
+        hostCompareVersion(self, installedVersion(), upper, lower, status, component);                           \
     }
 
 #endif

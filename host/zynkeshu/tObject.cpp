@@ -64,8 +64,8 @@ tClass::~tClass() {
     if (_library != nullptr) _library->release();
 }
 
-tClassImplementation::tClassImplementation(const tNarrowString& name, tCreateFunction create,
-                                           tDestroyFunction destroy, const unsigned long* classID)
+tClassImplementation::tClassImplementation(const tNarrowString& name, tCreateFunction create, tDestroyFunction destroy,
+                                           const unsigned long* classID)
     : _name(name), _create(create), _destroy(destroy), _classID(classID), _next(nullptr) {
     tClassRegistry::add(this);
 }
@@ -85,9 +85,7 @@ const void* tObject::___CPPKRLDynamicCast(const unsigned long* classID) const {
     return classID == &___classID ? this : nullptr;
 }
 
-void* tObject::___CPPKRLDynamicCast(const unsigned long* classID) {
-    return classID == &___classID ? this : nullptr;
-}
+void* tObject::___CPPKRLDynamicCast(const unsigned long* classID) { return classID == &___classID ? this : nullptr; }
 
 // An object's class record is its identity, not its value: assignment keeps it.
 tObject& tObject::operator=(const tObject&) { return *this; }

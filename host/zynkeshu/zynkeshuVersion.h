@@ -9,8 +9,7 @@ namespace nZYNKESH100 {
 
 ZYNKESHU_API tSSVersion getCurrentVersion(long& status);
 ZYNKESHU_API tSSVersion getOldestCompatibleVersion(long& status);
-ZYNKESHU_API void compareVersion(const tSSVersion& upper, const tSSVersion& lower, long& status,
-                                 const char* component);
+ZYNKESHU_API void compareVersion(const tSSVersion& upper, const tSSVersion& lower, long& status, const char* component);
 
 }  // namespace nZYNKESH100
 

@@ -84,8 +84,7 @@ public:
 
     // Appends "<label>: <value>" and a line feed, the label from
     // kErrorPropertyLabelTableID; 1 when appended.
-    unsigned long addLabelledLine(long labelKey, const tWideString& value, tStatus2& status,
-                                  tWideString& report) const;
+    unsigned long addLabelledLine(long labelKey, const tWideString& value, tStatus2& status, tWideString& report) const;
     // Appends "Status Code: <code>" and a line feed; 1 when appended.
     unsigned long addStatusCode(long code, tStatus2& status, tWideString& report) const;
 

@@ -62,7 +62,9 @@ tWideString::tWideString(const tWideString& other) : tWideString() {
 }
 
 tWideString::tWideString(tWideString&& other) noexcept
-    : _buffer(other._buffer), _length(other._length), _capacity(other._capacity),
+    : _buffer(other._buffer),
+      _length(other._length),
+      _capacity(other._capacity),
       _allocationFailed(other._allocationFailed) {
     other._buffer = nullptr;
     other._length = 0;

@@ -14,8 +14,7 @@ ZYNVORNU_API tSSVersion getOldestCompatibleVersion(long& status);
 // [lower, upper]: -50000 for an empty range, -50253 when the library is newer
 // than `upper`, -50252 when it is older than `lower`. Does nothing when the
 // status already holds an error; prints a message when the result is one.
-ZYNVORNU_API void compareVersion(const tSSVersion& upper, const tSSVersion& lower, long& status,
-                                 const char* component);
+ZYNVORNU_API void compareVersion(const tSSVersion& upper, const tSSVersion& lower, long& status, const char* component);
 
 }  // namespace nZYNVORN100
 

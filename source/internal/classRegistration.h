@@ -5,7 +5,7 @@
 namespace nZYNKESH100 {
 class tObject;
 class tClassImplementation;
-}
+}  // namespace nZYNKESH100
 
 namespace nZYNVEXA100 {
 

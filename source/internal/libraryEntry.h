@@ -8,12 +8,7 @@
 
 namespace nZYNVEXA100 {
 
-enum tLoaderReason : uint32_t {
-    kProcessDetach = 0,
-    kProcessAttach = 1,
-    kThreadAttach = 2,
-    kThreadDetach = 3
-};
+enum tLoaderReason : uint32_t { kProcessDetach = 0, kProcessAttach = 1, kThreadAttach = 2, kThreadDetach = 3 };
 
 // What the loader calls: 1 on success, 0 to refuse.
 int libraryEntryPoint(uint32_t reason);

@@ -17,8 +17,7 @@ ZYNVEXAU_API tSSVersion getOldestCompatibleVersion(long& status);
 // is newer than `upper`, -50252 when older than `lower`. Does nothing when
 // the status already holds an error; prints a message when the merged
 // status is one. `component` names the caller, or is null.
-ZYNVEXAU_API void compareVersion(const tSSVersion& upper, const tSSVersion& lower, long& status,
-                                 const char* component);
+ZYNVEXAU_API void compareVersion(const tSSVersion& upper, const tSSVersion& lower, long& status, const char* component);
 
 }  // namespace nZYNVEXA100
 

@@ -20,9 +20,7 @@ struct tDisplacedLayout {
     static_assert(kSlots <= 65536, "displacements are 16-bit");
 
     static constexpr std::size_t bucketOf(uint32_t hash) { return hash >> (32 - BucketBits); }
-    constexpr std::size_t slotOf(uint32_t hash) const {
-        return (hash + displacement[bucketOf(hash)]) & (kSlots - 1);
-    }
+    constexpr std::size_t slotOf(uint32_t hash) const { return (hash + displacement[bucketOf(hash)]) & (kSlots - 1); }
 
     std::array<uint16_t, kBuckets> displacement{};
 
@@ -143,7 +141,8 @@ struct tDisplacedIndex {
 // when none places them.
 template <unsigned BucketBits, unsigned SlotBits, std::size_t N, class tSlot>
 constexpr tDisplacedIndex<BucketBits, SlotBits, tSlot> buildIndex(std::array<uint32_t, N> (*hashesFor)(uint32_t),
-                                                                  tSlot empty, tSlot (*slotFor)(std::size_t, uint32_t)) {
+                                                                  tSlot empty,
+                                                                  tSlot (*slotFor)(std::size_t, uint32_t)) {
     tDisplacedIndex<BucketBits, SlotBits, tSlot> index{};
     const tSeededPlacement<BucketBits, SlotBits, N> found = placeByFirstSeed<BucketBits, SlotBits, N>(hashesFor);
     if (!found.found()) return index;

@@ -37,7 +37,6 @@ inline constexpr tDisplacedIndex<kAttributeBucketBits, kAttributeSlotBits, uint1
     buildIndex<kAttributeBucketBits, kAttributeSlotBits>(attributeHashes, uint16_t{0}, attributeSlot);
 static_assert(kAttributeIndex.seed < kSeedLimit, "no layout for the attribute index: raise kAttributeSlotBits");
 
-
 // (Attribute ID, value) to row, by the same kind of table over all rows of
 // all tables. A slot packs into 32 bits the row's table position, its value
 // and its place in kRowPool; a lookup reads the slot, then the attribute ID
@@ -193,10 +192,8 @@ constexpr const tStringTableEntry* findValueRow(int32_t attributeID, int32_t val
     return slotMatches(slot, attributeID, value) ? &kRowPool.rows[slotRow(slot)] : nullptr;
 }
 
-inline constexpr tIndexFigures kAttributeIndexFigures =
-    figuresOf("attribute", kEnumTableCount, kAttributeIndex);
-inline constexpr tIndexFigures kValueIndexFigures =
-    figuresOf("value", kTotalRowCount, kValueIndex);
+inline constexpr tIndexFigures kAttributeIndexFigures = figuresOf("attribute", kEnumTableCount, kAttributeIndex);
+inline constexpr tIndexFigures kValueIndexFigures = figuresOf("value", kTotalRowCount, kValueIndex);
 
 }  // namespace catalogue
 }  // namespace nZYNVEXA100

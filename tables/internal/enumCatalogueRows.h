@@ -87,10 +87,10 @@ constexpr std::array<tStringTableEntry, N> resolveRows(const tRawRow (&raw)[N], 
 #define VEXA_ROW_VALUE(name, value) {name, value, true},
 // Both forms are defined outright: forwarding one to the other would expand
 // the rows, commas and all, before the second macro sees them.
-#define VEXA_ENUM_STEM(id, type, stem, rows)    \
+#define VEXA_ENUM_STEM(id, type, stem, rows)      \
     inline constexpr tRawRow kRaw##id[] = {rows}; \
     inline constexpr auto kRows##id = resolveRows(kRaw##id, stemOf(type, stem));
-#define VEXA_ENUM(id, type, rows)               \
+#define VEXA_ENUM(id, type, rows)                 \
     inline constexpr tRawRow kRaw##id[] = {rows}; \
     inline constexpr auto kRows##id = resolveRows(kRaw##id, stemOf(type, nullptr));
 #include "internal/enumValueTables.def"
@@ -178,9 +178,8 @@ struct tEnumTable {
 };
 
 inline constexpr tEnumTable kEnumTables[] = {
-#define VEXA_ENUM(id, type, rowList)                                          \
-    {id, type, kRowPool.rows.data() + kRowLayout.offset[kEnumTableIndex##id], \
-     static_cast<uint32_t>(kRows##id.size())},
+#define VEXA_ENUM(id, type, rowList) \
+    {id, type, kRowPool.rows.data() + kRowLayout.offset[kEnumTableIndex##id], static_cast<uint32_t>(kRows##id.size())},
 #include "internal/enumValueTables.def"
 };
 
@@ -294,9 +293,7 @@ inline const char* typeNameAt(std::size_t position) {
     return reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(kTypeRecords[named ? at : 0].name) & keep);
 }
 
-constexpr const tStringTableEntry* rowsAt(std::size_t position) {
-    return kRowPool.rows.data() + kFirstRows[position];
-}
+constexpr const tStringTableEntry* rowsAt(std::size_t position) { return kRowPool.rows.data() + kFirstRows[position]; }
 
 constexpr std::size_t totalRowCount() {
     std::size_t n = 0;
@@ -316,7 +313,8 @@ constexpr std::array<tRowPlace, kTotalRowCount> rowPlaces() {
     std::array<tRowPlace, kTotalRowCount> places{};
     std::size_t k = 0;
     for (std::size_t i = 0; i < kEnumTableCount; ++i)
-        for (uint32_t r = 0; r < kEnumTables[i].count; ++r) places[k++] = {static_cast<uint16_t>(i), static_cast<uint16_t>(r)};
+        for (uint32_t r = 0; r < kEnumTables[i].count; ++r)
+            places[k++] = {static_cast<uint16_t>(i), static_cast<uint16_t>(r)};
     return places;
 }
 

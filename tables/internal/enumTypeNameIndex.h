@@ -77,7 +77,8 @@ constexpr tTypeNameIndex buildTypeNameIndex() {
         if (!placed) continue;
         tTypeNameIndex index{seed, {}};
         for (uint8_t& slot : index.slots) slot = static_cast<uint8_t>(kTypeNameCount);  // the empty record
-        for (std::size_t k = 0; k < kTypeNameCount; ++k) index.slots[typeSlotOf(hashes[k], seed)] = static_cast<uint8_t>(k);
+        for (std::size_t k = 0; k < kTypeNameCount; ++k)
+            index.slots[typeSlotOf(hashes[k], seed)] = static_cast<uint8_t>(k);
         return index;
     }
     return {kTypeSeedLimit, {}};
@@ -87,8 +88,8 @@ constexpr tTypeNameIndex buildTypeNameIndex() {
 inline constexpr tTypeNameIndex kTypeNameIndex = buildTypeNameIndex();
 static_assert(kTypeNameIndex.seed < kTypeSeedLimit, "no layout for the type name index: raise kTypeNameSlotBits");
 
-inline constexpr tIndexFigures kTypeNameIndexFigures = {"type name", kTypeNameCount, 0, kTypeNameSlots,
-                                                        static_cast<uint32_t>(kTypeNameIndex.seed), 0};
+inline constexpr tIndexFigures kTypeNameIndexFigures = {
+    "type name", kTypeNameCount, 0, kTypeNameSlots, static_cast<uint32_t>(kTypeNameIndex.seed), 0};
 
 constexpr std::size_t longestTypeName() {
     std::size_t longest = 0;
@@ -106,7 +107,8 @@ inline constexpr std::size_t kLongestTypeName = longestTypeName();
 template <class tEqual>
 inline int32_t probeTypeName(const char* name, std::size_t length, tEqual&& equal) {
     if (length > kLongestTypeName) return 0;
-    const tTypeRecord& record = kTypeRecords[kTypeNameIndex.slots[typeSlotOf(hashName(name, length), kTypeNameIndex.seed)]];
+    const tTypeRecord& record =
+        kTypeRecords[kTypeNameIndex.slots[typeSlotOf(hashName(name, length), kTypeNameIndex.seed)]];
     // An empty slot leads to the empty record, of length 0 and attribute 0.
     if (record.length != length) return 0;
     return equal(record.name, name, length) ? record.attributeID : 0;

@@ -18,7 +18,6 @@
 #include <cstdint>
 #include <cstring>
 
-
 namespace nZYNVEXA100 {
 namespace reverse {
 
@@ -35,7 +34,9 @@ constexpr bool sameText(const char* a, const char* b) {
     }
 }
 
-constexpr uint64_t rotate(uint64_t word, unsigned bits) { return bits == 0 ? word : word << bits | word >> (64 - bits); }
+constexpr uint64_t rotate(uint64_t word, unsigned bits) {
+    return bits == 0 ? word : word << bits | word >> (64 - bits);
+}
 
 // The length and `words` 8-byte words of the text (the words past its end
 // repeat its last eight bytes), each turned by its own rotation and folded
@@ -47,7 +48,8 @@ constexpr uint64_t rotate(uint64_t word, unsigned bits) { return bits == 0 ? wor
 constexpr uint32_t hashText(const char* text, std::size_t size, uint32_t seed, std::size_t words) {
     uint64_t folded = static_cast<uint64_t>(size) << 56;
     if (size < 8) {
-        for (std::size_t i = 0; i < size; ++i) folded ^= static_cast<uint64_t>(static_cast<unsigned char>(text[i])) << (8 * i);
+        for (std::size_t i = 0; i < size; ++i)
+            folded ^= static_cast<uint64_t>(static_cast<unsigned char>(text[i])) << (8 * i);
     } else {
 #pragma GCC unroll 16
         for (std::size_t i = 0; i < words; ++i) {
@@ -95,7 +97,7 @@ inline constexpr uint16_t kEmptySlot = 0xFFFF;
 // A slot per distinct text: its rows are the indexer's members()[first] to
 // members()[first + count - 1]. An empty slot's length is no text's.
 struct tTextSlot {
-    uint16_t length;   // kEmptySlot: an empty slot
+    uint16_t length;  // kEmptySlot: an empty slot
     uint16_t count;
     uint16_t first;
     uint16_t textRow;  // where the reader finds the text of members()[first]
@@ -232,7 +234,9 @@ struct tKeyIndexer {
     }
     static constexpr uint16_t slotOfKey(std::size_t i, uint32_t) { return static_cast<uint16_t>(i); }
 
-    static constexpr tIndex build() { return {catalogue::buildIndex<BucketBits, SlotBits>(hashes, uint16_t{0}, slotOfKey)}; }
+    static constexpr tIndex build() {
+        return {catalogue::buildIndex<BucketBits, SlotBits>(hashes, uint16_t{0}, slotOfKey)};
+    }
 };
 
 }  // namespace reverse

@@ -57,12 +57,12 @@ ZYNVEXAU_API const char* ZYNVEXAU_CALL GetVexaEnumTypeAt(int32_t index, int32_t*
 /* The attributes whose property name (table 2) is `name`: one for
  * "CZynVordaAIChannel.VoltageUnits", 538 for the bare "CZynVorda". */
 ZYNVEXAU_API int32_t ZYNVEXAU_CALL GetVexaAttributesFromPropertyName(const char* name, int32_t* attributeIDs,
-                                                                    int32_t capacity);
+                                                                     int32_t capacity);
 
 /* Every (attribute, value) whose enumerated value is named `name`, by
  * ascending attribute and then in the attribute's stored order. */
 ZYNVEXAU_API int32_t ZYNVEXAU_CALL GetVexaEnumValuesFromName(const char* name, int32_t* attributeIDs, int32_t* values,
-                                                            int32_t capacity);
+                                                             int32_t capacity);
 
 #ifdef __cplusplus
 }

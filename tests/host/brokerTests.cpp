@@ -81,8 +81,7 @@ TEST(Broker, AnObjectWhoseRecordIsGoneIsNotDestroyed) {
     tObject* object = nullptr;
     long status = 0;
     {
-        tClassImplementation record(tNarrowString("test::tWidget3"), createWidget, destroyWidget,
-                                    &tWidget::___classID);
+        tClassImplementation record(tNarrowString("test::tWidget3"), createWidget, destroyWidget, &tWidget::___classID);
         object = createObject("test::tWidget3", status);
         ASSERT_NE(object, nullptr);
     }

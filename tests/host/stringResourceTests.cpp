@@ -11,8 +11,8 @@
 #include <vector>
 
 using namespace nZYNQUELM100;
-using nZYNVORN100::tStatus2;
 using nZYNKESH100::tClass;
+using nZYNVORN100::tStatus2;
 
 namespace {
 
@@ -32,9 +32,9 @@ struct tResource : tStringResourceBase {
     const tClass getClass(long& status) const override { return getTObjectClass(status); }
     nZYNKESH100::tObject& ___KESHGetTObject() override { return *this; }
     unsigned long doesAttributeHaveEnumeratedValues(long) const override { return 0; }
+    using tStringResourceBase::___CPPKRLCast;
     using tStringResourceBase::_registerStringTable;
     using tStringResourceBase::_unregisterStringTableFor;
-    using tStringResourceBase::___CPPKRLCast;
 };
 
 std::vector<long> registered(const tResource& resource) {
@@ -217,7 +217,8 @@ TEST(StringResource, CastsReachEachPartAndNothingElse) {
     // The static cast knows the base's own class; the dynamic one is the
     // interface's, which knows the interface and tObject alone.
     EXPECT_EQ(tResource::___CPPKRLCast(&base, &tStringResourceBase::___classID), &base);
-    EXPECT_EQ(tResource::___CPPKRLCast(&base, &iStringResource::___classID), static_cast<const iStringResource*>(&base));
+    EXPECT_EQ(tResource::___CPPKRLCast(&base, &iStringResource::___classID),
+              static_cast<const iStringResource*>(&base));
     EXPECT_EQ(tResource::___CPPKRLCast(&base, &nZYNKESH100::tObject::___classID),
               static_cast<const nZYNKESH100::tObject*>(&base));
     EXPECT_EQ(tResource::___CPPKRLCast(&base, &otherClass), nullptr);
@@ -256,7 +257,7 @@ TEST(StatusObject, MergeRuleAndOrigin) {
         int32_t start, code, expected;
         bool originTaken;
     } cases[] = {
-        {0, -50352, -50352, true}, {0, 3, 3, true},      {5, -50352, -50352, true},
+        {0, -50352, -50352, true}, {0, 3, 3, true},         {5, -50352, -50352, true},
         {5, 3, 5, false},          {-1, -50352, -1, false}, {-1, 3, -1, false},
     };
     for (const Case& c : cases) {

@@ -113,8 +113,7 @@ TEST(StatusMerge, FirstErrorIsNeverOverwritten) {
     struct Case {
         long status, finding, expected;
     } cases[] = {
-        {0, 0, 0},    {0, 5, 5},     {0, -3, -3},  {4, 0, 4},   {4, 7, 4},
-        {4, -3, -3},  {-2, 0, -2},   {-2, 5, -2},  {-2, -9, -2},
+        {0, 0, 0}, {0, 5, 5}, {0, -3, -3}, {4, 0, 4}, {4, 7, 4}, {4, -3, -3}, {-2, 0, -2}, {-2, 5, -2}, {-2, -9, -2},
     };
     for (const Case& c : cases) {
         long status = c.status;

@@ -61,8 +61,8 @@ int main(int argc, char** argv) {
     if (GetVexaEnumValueName(4244, 10348) == nullptr) return 1;
     const int workers = packs ? 1 : 4;
     for (int i = 0; i < workers; ++i) {
-        HANDLE thread = CreateThread(nullptr, 0, packs ? createAndDestroy : lookUp,
-                                     const_cast<LONG*>(&roundsDone[i]), 0, nullptr);
+        HANDLE thread =
+            CreateThread(nullptr, 0, packs ? createAndDestroy : lookUp, const_cast<LONG*>(&roundsDone[i]), 0, nullptr);
         if (thread == nullptr) return 1;
         CloseHandle(thread);
     }

@@ -90,7 +90,8 @@ const tClassImplementation* createCheckAndDestroy(std::initializer_list<const un
         for (const unsigned long* classID : classIDs)
             EXPECT_EQ(object->___CPPKRLDynamicCast(classID) != nullptr, classID == maker->getClassID());
     }
-    auto* pack = static_cast<const tStringResourceBase*>(object->___CPPKRLDynamicCast(&tStringResourceBase::___classID));
+    auto* pack =
+        static_cast<const tStringResourceBase*>(object->___CPPKRLDynamicCast(&tStringResourceBase::___classID));
     EXPECT_NE(pack, nullptr);
     if (pack != nullptr) {
         nZYNVORN100::tStatus2 textStatus;
@@ -156,8 +157,8 @@ TEST(LibraryCopy, ACopyWhoseLoadRunsOutOfMemoryLeavesNothingAfterItsUnload) {
         plixTesting::clearAllocationFaults();
         ASSERT_NE(copy, nullptr);
         expectOtherNamesUnknown();
-        createCheckAndDestroy({&tCppEnglishStringPack::___classID,
-                               static_cast<const unsigned long*>(symbol(copy, kClassIDSymbol))});
+        createCheckAndDestroy(
+            {&tCppEnglishStringPack::___classID, static_cast<const unsigned long*>(symbol(copy, kClassIDSymbol))});
         ASSERT_TRUE(closeCopy(copy));
         expectLinkedCopyAlone();
         EXPECT_EQ(plixTesting::liveBlockCount(), liveAtStart);

@@ -130,10 +130,14 @@ const tLoss kLoadLossAt[] = {tLoss::kNothing, tLoss::kClassName, tLoss::kClassNa
 
 const char* lossName(tLoss loss) {
     switch (loss) {
-    case tLoss::kClassName: return "class name";
-    case tLoss::kRecordDestruction: return "class, for want of its exit callback";
-    case tLoss::kCountDecrement: return "count's exit callback";
-    default: return "nothing";
+    case tLoss::kClassName:
+        return "class name";
+    case tLoss::kRecordDestruction:
+        return "class, for want of its exit callback";
+    case tLoss::kCountDecrement:
+        return "count's exit callback";
+    default:
+        return "nothing";
     }
 }
 
@@ -145,7 +149,8 @@ TEST_F(Sweep, LoadAndUnloadSurviveEveryAllocationFailure) {
         const char* message;
     } const kHosts[] = {
         {"hosts in range", 0, 1, ""},
-        {"framework out of range", 0x01004000u, 0, "[zynvexau] version check with zynquelm failed with status = -50252\n"},
+        {"framework out of range", 0x01004000u, 0,
+         "[zynvexau] version check with zynquelm failed with status = -50252\n"},
     };
     unsigned long cases = 0, points = 0;
     for (const tHosts& hosts : kHosts) {
@@ -273,7 +278,8 @@ TEST_F(Sweep, CreatingAStringPackThroughTheBroker) {
         }
         ASSERT_NE(object, nullptr);
         EXPECT_EQ(status, 0);
-        auto* pack = static_cast<tCppEnglishStringPack*>(object->___CPPKRLDynamicCast(&tCppEnglishStringPack::___classID));
+        auto* pack =
+            static_cast<tCppEnglishStringPack*>(object->___CPPKRLDynamicCast(&tCppEnglishStringPack::___classID));
         ASSERT_NE(pack, nullptr);
         for (long tableID : {4L, 5L, 2L})
             EXPECT_EQ(tStringResourceBaseTestAccess::isIndexed(*pack, tableID), tableID != kUnindexedAt[k]) << tableID;
@@ -319,8 +325,8 @@ struct tStartText {
     const char* prefix;
     bool roomy;
 };
-const tStartText kStartTexts[] = {{"empty text", "", false}, {"text with a prefix", "Units: ", false},
-                                  {"roomy text", "Units: ", true}};
+const tStartText kStartTexts[] = {
+    {"empty text", "", false}, {"text with a prefix", "Units: ", false}, {"roomy text", "Units: ", true}};
 
 tWideString makeText(const tStartText& start) {
     tWideString text;
@@ -358,7 +364,8 @@ TEST_F(SweepWithPack, EveryEnumeratedValueRequest) {
                     tStatus2 failed(-1);
                     tWideString text = makeText(start);
                     unsigned long attempts = countAllocations([&] {
-                        EXPECT_EQ(resource->getString(request.attribute, request.value, kEnumValueName, failed, text), 0u);
+                        EXPECT_EQ(resource->getString(request.attribute, request.value, kEnumValueName, failed, text),
+                                  0u);
                     });
                     EXPECT_EQ(attempts, 0u);
                     EXPECT_EQ(narrow(text), start.prefix);
@@ -376,10 +383,14 @@ TEST_F(SweepWithPack, EveryEnumeratedValueRequest) {
                     EXPECT_EQ(result, named ? 1u : 0u);
                     EXPECT_EQ(narrow(text), std::string(start.prefix) + (named ? request.name : ""));
                     EXPECT_EQ(status.getCode(), startCode);
-                    if (!named) EXPECT_EQ(n, 1u);
-                    else if (start.roomy) EXPECT_EQ(n, 2u);
-                    else if (start.prefix[0] == '\0') EXPECT_EQ(n, 3u);
-                    else EXPECT_TRUE(n == 2u || n == 3u) << n;
+                    if (!named)
+                        EXPECT_EQ(n, 1u);
+                    else if (start.roomy)
+                        EXPECT_EQ(n, 2u);
+                    else if (start.prefix[0] == '\0')
+                        EXPECT_EQ(n, 3u);
+                    else
+                        EXPECT_TRUE(n == 2u || n == 3u) << n;
                 }
                 ++cases;
 
@@ -388,7 +399,8 @@ TEST_F(SweepWithPack, EveryEnumeratedValueRequest) {
                     tStatus2 status(startCode);
                     tWideString text = makeText(start);
                     plixTesting::failAllocationAfter(k);
-                    unsigned long result = resource->getString(request.attribute, request.value, kEnumValueName, status, text);
+                    unsigned long result =
+                        resource->getString(request.attribute, request.value, kEnumValueName, status, text);
                     plixTesting::clearAllocationFaults();
                     EXPECT_EQ(narrow(text), start.prefix);
                     if (k < 3) {
@@ -478,8 +490,8 @@ TEST_F(Sweep, RegisteringExitCallbacks) {
 // --- host strings built from the library's tables ---
 
 TEST_F(SweepWithPack, FrameworkLookupsInTheRegisteredTables) {
-    const nZYNQUELM100::tStringResourceBase& base = *static_cast<tCppEnglishStringPack*>(
-        object->___CPPKRLDynamicCast(&tCppEnglishStringPack::___classID));
+    const nZYNQUELM100::tStringResourceBase& base =
+        *static_cast<tCppEnglishStringPack*>(object->___CPPKRLDynamicCast(&tCppEnglishStringPack::___classID));
     unsigned long cases = 0, points = 0;
     for (long tableID : {2L, 4L, 5L}) {
         uint32_t count = 0;
@@ -514,8 +526,8 @@ TEST_F(SweepWithPack, PropertyAndValueTextsBuiltByTheFramework) {
     // Whatever fails, the answer never lies: a status without error comes
     // with the whole text or with nothing appended, and an error names where
     // memory ran out.
-    const nZYNQUELM100::tStringResourceBase& base = *static_cast<tCppEnglishStringPack*>(
-        object->___CPPKRLDynamicCast(&tCppEnglishStringPack::___classID));
+    const nZYNQUELM100::tStringResourceBase& base =
+        *static_cast<tCppEnglishStringPack*>(object->___CPPKRLDynamicCast(&tCppEnglishStringPack::___classID));
     const iStringTable* propertyNames = base.getRegisteredTable(2);
     const iStringTable* fragments = base.getRegisteredTable(5);
     uint32_t count = 0;
@@ -542,7 +554,8 @@ TEST_F(SweepWithPack, PropertyAndValueTextsBuiltByTheFramework) {
                 tStatus2 status;
                 tWideString text;
                 unsigned long result = 0;
-                n = countAllocations([&] { result = resource->getString(attribute, row.value, kPropertyAndEnumValue, status, text); });
+                n = countAllocations(
+                    [&] { result = resource->getString(attribute, row.value, kPropertyAndEnumValue, status, text); });
                 ASSERT_EQ(result, 1u);
                 ASSERT_EQ(narrow(text), whole);
             }

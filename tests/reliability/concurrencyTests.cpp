@@ -51,10 +51,14 @@ enum class tKind {
     kTableText,        // pack.getString(table a, key b)
     kBrokerRoundTrip,  // createObject, a lookup in table a key b, destroyObject
 };
-const char* const kKindNames[] = {"plain GetVexaEnumValueName",  "plain GetVexaAttributeIDFromEnumType",
-                                  "plain listing exports",       "version functions",
-                                  "doesAttributeHaveEnumeratedValues", "getString kEnumValueName (shared pack)",
-                                  "getString tables 2, 4, 5 (shared pack)", "broker create, lookup, destroy"};
+const char* const kKindNames[] = {"plain GetVexaEnumValueName",
+                                  "plain GetVexaAttributeIDFromEnumType",
+                                  "plain listing exports",
+                                  "version functions",
+                                  "doesAttributeHaveEnumeratedValues",
+                                  "getString kEnumValueName (shared pack)",
+                                  "getString tables 2, 4, 5 (shared pack)",
+                                  "broker create, lookup, destroy"};
 
 struct tQuestion {
     tKind kind;
@@ -117,8 +121,9 @@ tAnswer ask(const iStringResource& pack, const tQuestion& question) {
         long status = 0;
         tObject* object = nZYNKESH100::createObject(kClassName, status);
         const iStringResource* own =
-            object != nullptr ? static_cast<const iStringResource*>(object->___CPPKRLDynamicCast(&iStringResource::___classID))
-                              : nullptr;
+            object != nullptr
+                ? static_cast<const iStringResource*>(object->___CPPKRLDynamicCast(&iStringResource::___classID))
+                : nullptr;
         if (own != nullptr) {
             tStatus2 lookupStatus;
             tWideString text;
@@ -168,7 +173,8 @@ std::vector<tQuestion> questions(const tCppEnglishStringPack& pack) {
     for (long tableID : {2L, 4L, 5L}) {
         uint32_t count = 0;
         const tStringTableEntry* rows = pack.getRegisteredTable(tableID)->getTable(&count);
-        for (uint32_t i = 0; i < count; ++i) packed.push_back({tKind::kTableText, static_cast<int32_t>(tableID), rows[i].key, {}});
+        for (uint32_t i = 0; i < count; ++i)
+            packed.push_back({tKind::kTableText, static_cast<int32_t>(tableID), rows[i].key, {}});
         packed.push_back({tKind::kTableText, static_cast<int32_t>(tableID), -12345, {}});
     }
 

@@ -184,16 +184,11 @@ TEST_F(Lifecycle, CompareVersionTestsInOrderAndUnsigned) {
         uint32_t upper, lower;
         long start, expected;
     } cases[] = {
-        {0x0100C000u, 0x0100C000u, 0, 0},
-        {0x01000000u, 0x01008000u, 0, -50000},  // empty, and below: empty wins
-        {0x0100BFFFu, 0x0100BFFFu, 0, -50253},
-        {0x0100BFFFu, 0x01000000u, 0, -50253},
-        {0x0101C000u, 0x0100C001u, 0, -50252},
-        {0x80000000u, 0x7FFFFFFFu, 0, -50252},
-        {0x0101C000u, 0x01000000u, 3, 3},
-        {0x0100BFFFu, 0x01000000u, 3, -50253},
-        {0x0100BFFFu, 0x01000000u, -7, -7},
-        {0x01000000u, 0x01008000u, -7, -7},
+        {0x0100C000u, 0x0100C000u, 0, 0},      {0x01000000u, 0x01008000u, 0, -50000},  // empty, and below: empty wins
+        {0x0100BFFFu, 0x0100BFFFu, 0, -50253}, {0x0100BFFFu, 0x01000000u, 0, -50253},
+        {0x0101C000u, 0x0100C001u, 0, -50252}, {0x80000000u, 0x7FFFFFFFu, 0, -50252},
+        {0x0101C000u, 0x01000000u, 3, 3},      {0x0100BFFFu, 0x01000000u, 3, -50253},
+        {0x0100BFFFu, 0x01000000u, -7, -7},    {0x01000000u, 0x01008000u, -7, -7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.upper);

@@ -26,7 +26,9 @@ struct tProbe : tCppEnglishStringPack {
     unsigned long enumValue(long attribute, long value, tStatus2& status, tWideString& text) const {
         return _getEnumAttributeValue(attribute, value, status, text);
     }
-    static const void* cast(const tCppEnglishStringPack* pack, const unsigned long* id) { return ___CPPKRLCast(pack, id); }
+    static const void* cast(const tCppEnglishStringPack* pack, const unsigned long* id) {
+        return ___CPPKRLCast(pack, id);
+    }
     static void* cast(tCppEnglishStringPack* pack, const unsigned long* id) { return ___CPPKRLCast(pack, id); }
     static const void* baseCast(const tStringResourceBase* base, const unsigned long* id) {
         return tStringResourceBase::___CPPKRLCast(base, id);
@@ -134,8 +136,8 @@ TEST_F(StringPack, RequestsThatFindNoNameChangeNothing) {
     struct Case {
         long attribute, value;
     } cases[] = {
-        {4244, 0}, {4244, 10066}, {1333, 0}, {1333, 1}, {6323, 1}, {6323, 200}, {6339, 1}, {6339, 200},
-        {0, 10348}, {17, 0}, {6240, 0}, {-1, 10348},
+        {4244, 0}, {4244, 10066}, {1333, 0},  {1333, 1}, {6323, 1}, {6323, 200},
+        {6339, 1}, {6339, 200},   {0, 10348}, {17, 0},   {6240, 0}, {-1, 10348},
     };
     for (const Case& c : cases) {
         tStatus2 status;
@@ -147,8 +149,10 @@ TEST_F(StringPack, RequestsThatFindNoNameChangeNothing) {
 }
 
 TEST_F(StringPack, AttributesWithTablesIncludeThoseWithEmptyNames) {
-    for (long attribute : {4244L, 1333L, 6323L, 6339L, 80L, 8590L}) EXPECT_EQ(pack.doesAttributeHaveEnumeratedValues(attribute), 1u);
-    for (long attribute : {0L, 17L, 79L, 81L, 8591L, -1L, 80L + 65536L}) EXPECT_EQ(pack.doesAttributeHaveEnumeratedValues(attribute), 0u);
+    for (long attribute : {4244L, 1333L, 6323L, 6339L, 80L, 8590L})
+        EXPECT_EQ(pack.doesAttributeHaveEnumeratedValues(attribute), 1u);
+    for (long attribute : {0L, 17L, 79L, 81L, 8591L, -1L, 80L + 65536L})
+        EXPECT_EQ(pack.doesAttributeHaveEnumeratedValues(attribute), 0u);
     int32_t answered = 0;
     for (int32_t i = 0; i < GetVexaEnumAttributeCount(); ++i)
         answered += static_cast<int32_t>(pack.doesAttributeHaveEnumeratedValues(GetVexaEnumAttributeAt(i)));
@@ -241,7 +245,7 @@ TEST_F(StringPack, PiecesMakeAReport) {
     pack.addLabelledLine(43, property, status, report);  // "Property"
     tWideString value;
     pack.getString(4244, 10348, nZYNQUELM100::kEnumValueName, status, value);
-    pack.addLabelledLine(36, value, status, report);  // "Requested Value"
+    pack.addLabelledLine(36, value, status, report);             // "Requested Value"
     pack.getString(kReportFragmentTableID, 23, status, report);  // "Component Name: "
     report.appendAscii("zynvexau");
     pack.getString(kReportFragmentTableID, 2, status, report);

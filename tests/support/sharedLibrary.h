@@ -41,9 +41,7 @@ inline void* loadedExport(const char* name) {
 #else
 typedef void* tLibrary;
 
-inline std::string libraryFile(const std::string& folder, const char* name) {
-    return folder + "/lib" + name + ".so";
-}
+inline std::string libraryFile(const std::string& folder, const char* name) { return folder + "/lib" + name + ".so"; }
 inline tLibrary openLibrary(const std::string& path) { return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL); }
 inline void* librarySymbol(tLibrary library, const char* name) { return dlsym(library, name); }
 inline void closeLibrary(tLibrary library) { dlclose(library); }

@@ -15,7 +15,8 @@ int main() {
     for (const tIndexFigures& index : indexes)
         std::printf("%-10s %5u %7u %5u %4u %5.3f %12u\n", index.name, static_cast<unsigned>(index.keys),
                     static_cast<unsigned>(index.buckets), static_cast<unsigned>(index.slots),
-                    static_cast<unsigned>(index.seed), static_cast<double>(index.keys) / static_cast<double>(index.slots),
+                    static_cast<unsigned>(index.seed),
+                    static_cast<double>(index.keys) / static_cast<double>(index.slots),
                     static_cast<unsigned>(index.largestDisplacement));
     return 0;
 }

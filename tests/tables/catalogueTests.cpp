@@ -23,9 +23,9 @@
 
 namespace {
 
+using nZYNQUELM100::tStringTableEntry;
 using nZYNVEXA100::catalogue::kEnumTables;
 using nZYNVEXA100::catalogue::tEnumTable;
-using nZYNQUELM100::tStringTableEntry;
 
 struct tWord {
     const char* word;
@@ -147,8 +147,7 @@ TEST(Catalogue, TablesWithEqualContents) {
     EXPECT_EQ(30u, sharedContents);
     EXPECT_EQ(167u, attributesSharing);
 
-    std::sort(groups.begin(), groups.end(),
-              [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     ASSERT_GE(groups.size(), 6u);
     struct tGroup {
         std::size_t size;
@@ -158,8 +157,9 @@ TEST(Catalogue, TablesWithEqualContents) {
         {32, {"SampleClockPeriods", "Seconds", "Ticks"}},
         {25, {"ActiveHigh", "ActiveLow"}},
         {12, {"High", "Low"}},
-        {11, {"InternalMaxTimebase", "Internal20MHz", "Internal100kHz", "Pfi", "Sorvi",
-              "OtherCounterTerminalCount", "OtherCounterGate", "Low"}},
+        {11,
+         {"InternalMaxTimebase", "Internal20MHz", "Internal100kHz", "Pfi", "Sorvi", "OtherCounterTerminalCount",
+          "OtherCounterGate", "Low"}},
         {9, {"Rising", "Falling"}},
     };
     for (std::size_t g = 0; g < 5; ++g) {
@@ -181,8 +181,8 @@ TEST(Catalogue, NoTwoTablesHoldTheSameRowsInDifferentOrders) {
         ordersBySortedRows[sorted].insert(rows);
     }
     for (const auto& entry : ordersBySortedRows)
-        EXPECT_EQ(1u, entry.second.size()) << "rows stored in " << entry.second.size() << " orders, first value "
-                                           << entry.first.front().first;
+        EXPECT_EQ(1u, entry.second.size())
+            << "rows stored in " << entry.second.size() << " orders, first value " << entry.first.front().first;
 }
 
 TEST(Catalogue, StoredOrderOfValues) {
@@ -262,7 +262,7 @@ TEST(Catalogue, NamesAreLettersAndDigitsFromACapitalOrEmpty) {
             }
         }
     }
-    const std::vector<std::pair<int32_t, int32_t>> expectedEmpty = {{1333, 0}, {1333, 1}, {6323, 1},
+    const std::vector<std::pair<int32_t, int32_t>> expectedEmpty = {{1333, 0},   {1333, 1}, {6323, 1},
                                                                     {6323, 200}, {6339, 1}, {6339, 200}};
     EXPECT_EQ(expectedEmpty, emptyRows);
     EXPECT_EQ(59u, longest);
@@ -332,9 +332,9 @@ TEST(Catalogue, ValueWordsKeepOneValueAcrossTables) {
     std::map<int32_t, std::set<std::string>> twoWords;
     for (const auto& entry : wordsOfValue)
         if (entry.second.size() > 1) twoWords.insert(entry);
-    EXPECT_EQ((std::map<std::string, std::set<int32_t>>{{"Frequency", {10179, 10181}},
-                                                        {"HighResolution", {10195, 10465}}}),
-              twoValues);
+    EXPECT_EQ(
+        (std::map<std::string, std::set<int32_t>>{{"Frequency", {10179, 10181}}, {"HighResolution", {10195, 10465}}}),
+        twoValues);
     EXPECT_EQ((std::map<int32_t, std::set<std::string>>{{10106, {"BalancedDifferential", "Differential"}},
                                                         {10200, {"BuiltIn", "Internal"}}}),
               twoWords);
@@ -450,8 +450,9 @@ TEST(Catalogue, EdgeRowsOfSingleTables) {
     for (int32_t id : {6148, 6152, 6157, 6161})
         EXPECT_EQ((tRows{{10191, "HardwareDefined"}}), rowsOfAttribute(id)) << id;
     for (int32_t id : {521, 560})
-        EXPECT_EQ((tRows{{10128, "Up"}, {10124, "Down"}, {2, "PfiExternallyControlled"}, {3, "SorviExternallyControlled"}}),
-                  rowsOfAttribute(id))
+        EXPECT_EQ(
+            (tRows{{10128, "Up"}, {10124, "Down"}, {2, "PfiExternallyControlled"}, {3, "SorviExternallyControlled"}}),
+            rowsOfAttribute(id))
             << id;
     ASSERT_FALSE(rowsOfAttribute(546).empty());
     EXPECT_EQ((std::pair<int32_t, std::string>(0, "InternalMaxTimebase")), rowsOfAttribute(546).front());

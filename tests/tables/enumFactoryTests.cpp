@@ -99,7 +99,8 @@ constexpr bool everyClassIsATableClass(std::index_sequence<Positions...>) {
     return ((std::is_base_of<tStringTableBase, tEnumTableClass<Positions>>::value &&
              std::is_convertible<tEnumTableClass<Positions>*, tStringTableBase*>::value &&
              sizeof(tEnumTableClass<Positions>) == sizeof(tStringTableBase) &&
-             std::is_final<tEnumTableClass<Positions>>::value) && ...);
+             std::is_final<tEnumTableClass<Positions>>::value) &&
+            ...);
 }
 static_assert(everyClassIsATableClass(std::make_index_sequence<nZYNVEXA100::catalogue::kEnumTableCount>()),
               "every catalogue table class is a public, final tStringTableBase with no data of its own");
@@ -208,7 +209,8 @@ TEST_F(EnumFactory, OneBlockPerObjectReturnedOnceAtRelease) {
 TEST_F(EnumFactory, ExhaustedAllocatorGivesNullForEveryAttribute) {
     tAllocatorCounts before;
     plixTesting::failAllAllocations(true);
-    for (const tEnumTable& entry : kEnumTables) EXPECT_EQ(nullptr, createEnumValueTable(entry.attributeID)) << entry.attributeID;
+    for (const tEnumTable& entry : kEnumTables)
+        EXPECT_EQ(nullptr, createEnumValueTable(entry.attributeID)) << entry.attributeID;
     plixTesting::failAllAllocations(false);
     EXPECT_EQ(before.attempts + 305, plixTesting::allocationAttemptCount());
     EXPECT_EQ(before.allocations, plixTesting::allocationCount());

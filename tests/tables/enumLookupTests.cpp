@@ -23,7 +23,6 @@
 #include <string>
 #include <vector>
 
-
 namespace {
 
 struct tRow {
@@ -225,7 +224,6 @@ TEST(GetVexaAttributeIDFromEnumType, EveryTypeNameMapsBackAndNoVariantDoes) {
 // Two pages, the second unreadable: a text that ends at the first page's
 // last byte has nothing readable after it.
 
-
 // The lookup may read a text in blocks, as fast string functions do: it
 // must find every name at every alignment, also when it ends at the last
 // readable byte, and never take the bytes after the terminator, which here
@@ -244,7 +242,8 @@ TEST(GetVexaAttributeIDFromEnumType, NamesAtEveryAlignmentAndAtTheEndOfReadableM
         const std::string cut = name.substr(0, name.size() - 1);
         const int32_t cutID = ids.count(cut) != 0 ? ids.at(cut) : 0;
         for (std::size_t gap = 0; gap < 80; ++gap) {
-            EXPECT_EQ(attribute.id, GetVexaAttributeIDFromEnumType(page.place(name, gap, 'x'))) << name << " gap " << gap;
+            EXPECT_EQ(attribute.id, GetVexaAttributeIDFromEnumType(page.place(name, gap, 'x')))
+                << name << " gap " << gap;
             // The name less its last letter, followed by that letter after
             // the terminator.
             const char* shorter = page.place(cut, gap, name.back());

@@ -162,7 +162,7 @@ TEST(ReportFragments, FormsOfTheTexts) {
 
 TEST(ReportFragments, BlanksReachTheCallerThroughGetString) {
     tReportFragmentTable table;
-    const std::pair<long, const char*> cases[] = {{0, ", "}, {1, "\t"}, {2, "\n"}, {13, "From "},
+    const std::pair<long, const char*> cases[] = {{0, ", "},    {1, "\t"},    {2, "\n"}, {13, "From "},
                                                   {14, " to "}, {16, " or "}, {20, ": "}};
     for (const auto& c : cases) {
         nZYNQUELM100::tWideString text = table.getString(c.first);
@@ -223,7 +223,7 @@ TEST(ErrorPropertyLabels, AllowedCharacters) {
         }
         if (text.find("  ") != std::string::npos) doubleBlanks.insert(static_cast<int>(key));
     }
-    const std::map<int, std::string> expected = {{55, "()"}, {85, "-"}, {173, "/"},
+    const std::map<int, std::string> expected = {{55, "()"},  {85, "-"},   {173, "/"},
                                                  {189, "30"}, {200, "()"}, {205, "-"}};
     EXPECT_EQ(expected, others);
     EXPECT_EQ(std::set<int>{18}, doubleBlanks);
@@ -447,13 +447,44 @@ TEST(PropertyNames, GroupsByClassInStoredOrder) {
     for (const tPropertyRow& row : propertyRows())
         if (row.form == kProperty && (runs.empty() || runs.back() != row.className)) runs.push_back(row.className);
     const std::vector<std::string> expected = {
-        "Device", "Channel", "AIChannel", "AOChannel", "DIChannel", "DOChannel", "CIChannel", "COChannel",
-        "ExportSignals", "Device", "DaqStream", "SwitchChannel", "Switch", "SwitchScan", "Scale", "LinearScale",
-        "RangeMapScale", "PolynomialScale", "TableScale", "DaqSystem", "Task", "Timing", "StartTrigger",
-        "DigitalEdgeStartTrigger", "AnalogEdgeStartTrigger", "AnalogWindowStartTrigger", "StartTrigger",
-        "ReferenceTrigger", "DigitalEdgeReferenceTrigger", "AnalogEdgeReferenceTrigger",
-        "AnalogWindowReferenceTrigger", "AdvanceTrigger", "DigitalEdgeAdvanceTrigger", "PauseTrigger",
-        "AnalogLevelPauseTrigger", "AnalogWindowPauseTrigger", "DigitalLevelPauseTrigger", "DaqStream",
+        "Device",
+        "Channel",
+        "AIChannel",
+        "AOChannel",
+        "DIChannel",
+        "DOChannel",
+        "CIChannel",
+        "COChannel",
+        "ExportSignals",
+        "Device",
+        "DaqStream",
+        "SwitchChannel",
+        "Switch",
+        "SwitchScan",
+        "Scale",
+        "LinearScale",
+        "RangeMapScale",
+        "PolynomialScale",
+        "TableScale",
+        "DaqSystem",
+        "Task",
+        "Timing",
+        "StartTrigger",
+        "DigitalEdgeStartTrigger",
+        "AnalogEdgeStartTrigger",
+        "AnalogWindowStartTrigger",
+        "StartTrigger",
+        "ReferenceTrigger",
+        "DigitalEdgeReferenceTrigger",
+        "AnalogEdgeReferenceTrigger",
+        "AnalogWindowReferenceTrigger",
+        "AdvanceTrigger",
+        "DigitalEdgeAdvanceTrigger",
+        "PauseTrigger",
+        "AnalogLevelPauseTrigger",
+        "AnalogWindowPauseTrigger",
+        "DigitalLevelPauseTrigger",
+        "DaqStream",
     };
     EXPECT_EQ(expected, runs);
 

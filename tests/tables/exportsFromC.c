@@ -18,8 +18,8 @@ static void expectName(int32_t attributeID, int32_t value, const char* expected)
     int same = expected == NULL ? name == NULL : name != NULL && strcmp(name, expected) == 0;
     if (!same) {
         ++failures;
-        fprintf(stderr, "GetVexaEnumValueName(%ld, %ld): got %s%s%s, expected %s%s%s\n", (long)attributeID,
-                (long)value, name ? "\"" : "", name ? name : "null", name ? "\"" : "", expected ? "\"" : "",
+        fprintf(stderr, "GetVexaEnumValueName(%ld, %ld): got %s%s%s, expected %s%s%s\n", (long)attributeID, (long)value,
+                name ? "\"" : "", name ? name : "null", name ? "\"" : "", expected ? "\"" : "",
                 expected ? expected : "null", expected ? "\"" : "");
     }
 }
@@ -63,7 +63,8 @@ int vexaCheckExportsFromC(void) {
         fprintf(stderr, "GetVexaEnumAttributeCount: got %ld, expected 305\n", (long)GetVexaEnumAttributeCount());
     }
     name = GetVexaEnumValueAt(80, 0, &value);
-    if (name == NULL || strcmp(name, "RightJustified") != 0 || value != 10279 || name != GetVexaEnumValueName(80, 10279)) {
+    if (name == NULL || strcmp(name, "RightJustified") != 0 || value != 10279 ||
+        name != GetVexaEnumValueName(80, 10279)) {
         ++failures;
         fprintf(stderr, "GetVexaEnumValueAt(80, 0): got %s with %ld\n", name ? name : "null", (long)value);
     }

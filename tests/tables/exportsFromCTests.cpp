@@ -3,6 +3,4 @@
 
 extern "C" int vexaCheckExportsFromC(void);
 
-TEST(ExportsFromC, LookupsFromACProgram) {
-    EXPECT_EQ(0, vexaCheckExportsFromC()) << "see the messages on stderr";
-}
+TEST(ExportsFromC, LookupsFromACProgram) { EXPECT_EQ(0, vexaCheckExportsFromC()) << "see the messages on stderr"; }

@@ -22,7 +22,6 @@
 #include <utility>
 #include <vector>
 
-
 namespace {
 
 struct tTable {
@@ -35,7 +34,8 @@ struct tTable {
 
 const tTable kTables[] = {
     {"property names", GetVexaPropertyName, GetVexaPropertyNameCount, GetVexaPropertyNameAt, 960},
-    {"error property labels", GetVexaErrorPropertyLabel, GetVexaErrorPropertyLabelCount, GetVexaErrorPropertyLabelAt, 223},
+    {"error property labels", GetVexaErrorPropertyLabel, GetVexaErrorPropertyLabelCount, GetVexaErrorPropertyLabelAt,
+     223},
     {"report fragments", GetVexaReportFragment, GetVexaReportFragmentCount, GetVexaReportFragmentAt, 24},
 };
 
@@ -154,8 +154,8 @@ std::map<std::string, std::vector<std::pair<int32_t, int32_t>>> scannedValueName
 
 std::vector<int32_t> attributesNamed(const char* name) {
     std::vector<int32_t> ids(GetVexaAttributesFromPropertyName(name, nullptr, 0));
-    EXPECT_EQ(ids.size(), static_cast<size_t>(GetVexaAttributesFromPropertyName(name, ids.data(),
-                                                                                 static_cast<int32_t>(ids.size()))));
+    EXPECT_EQ(ids.size(), static_cast<size_t>(
+                              GetVexaAttributesFromPropertyName(name, ids.data(), static_cast<int32_t>(ids.size()))));
     return ids;
 }
 
@@ -187,9 +187,20 @@ TEST(ReverseLookups, EveryNameGivesExactlyItsRowsInStoredOrder) {
 
 TEST(ReverseLookups, NamesThatMatchNothing) {
     const char* const misses[] = {
-        "CZynVordaAIChannel.VoltageUnit", "CZynVordaAIChannel.VoltageUnitsX", "czynvordaaichannel.voltageunits",
-        "CZynVordaAIChannel.VoltageUnits ", " CZynVorda", "CZynVord", "AIChannel.VoltageUnits", "aivoltageunitsvolts",
-        "AIVoltageUnitsVolt", "AIVoltageUnitsVoltsX", "VordaAIVoltageUnits", "Channel Name", "Volt", "4244",
+        "CZynVordaAIChannel.VoltageUnit",
+        "CZynVordaAIChannel.VoltageUnitsX",
+        "czynvordaaichannel.voltageunits",
+        "CZynVordaAIChannel.VoltageUnits ",
+        " CZynVorda",
+        "CZynVord",
+        "AIChannel.VoltageUnits",
+        "aivoltageunitsvolts",
+        "AIVoltageUnitsVolt",
+        "AIVoltageUnitsVoltsX",
+        "VordaAIVoltageUnits",
+        "Channel Name",
+        "Volt",
+        "4244",
         "CZynVordaAIChannel.VoltageUnits\xff",
     };
     for (const char* name : misses) {
@@ -211,7 +222,6 @@ TEST(ReverseLookups, NamesThatMatchNothing) {
 
 // Two pages, the second unreadable: a name written to end at the end of the
 // first shows a lookup that reads past the name's page.
-
 
 // Every name, a name one byte shorter, and a name with one byte changed
 // where a lookup might not look (each byte in turn for the longer names),
@@ -241,7 +251,8 @@ TEST(ReverseLookups, NamesWhereverTheyLie) {
     const char fills[] = {'s', '\xff'};
     for (const std::string& key : keys) {
         const auto property = properties.find(key);
-        const std::vector<int32_t> expectedIDs = property == properties.end() ? std::vector<int32_t>{} : property->second;
+        const std::vector<int32_t> expectedIDs =
+            property == properties.end() ? std::vector<int32_t>{} : property->second;
         const auto value = values.find(key);
         const std::vector<std::pair<int32_t, int32_t>> expectedValues =
             value == values.end() ? std::vector<std::pair<int32_t, int32_t>>{} : value->second;
@@ -282,7 +293,8 @@ TEST(TextLookups, AllocateNothing) {
     const unsigned long attempts = plixTesting::allocationAttemptCount();
     const long live = plixTesting::liveBlockCount();
     long found = 0;
-    for (const auto& entry : properties) found += GetVexaAttributesFromPropertyName(entry.first.c_str(), ids.data(), 600);
+    for (const auto& entry : properties)
+        found += GetVexaAttributesFromPropertyName(entry.first.c_str(), ids.data(), 600);
     for (const auto& entry : values)
         found += GetVexaEnumValuesFromName(entry.first.c_str(), ids.data(), numbers.data(), 600);
     for (int32_t key = -2; key < 10000; ++key)
@@ -294,22 +306,23 @@ TEST(TextLookups, AllocateNothing) {
     EXPECT_EQ(attempts, plixTesting::allocationAttemptCount());
     EXPECT_EQ(live, plixTesting::liveBlockCount());
     using namespace nZYNVEXA100::figures;
-    EXPECT_EQ(static_cast<int>(kPropertyNames + kEnumRows + (kPropertyNames + kErrorPropertyLabels + kReportFragments) * 2 +
-                               kEnumTypeNames),
+    EXPECT_EQ(static_cast<int>(kPropertyNames + kEnumRows +
+                               (kPropertyNames + kErrorPropertyLabels + kReportFragments) * 2 + kEnumTypeNames),
               found);
 }
 
 using support::loadedExport;
 
 TEST(TextLookups, BoundByTheirUndecoratedNames) {
-#define EXPORT(name) {#name, reinterpret_cast<void*>(&name)}
+#define EXPORT(name) \
+    { #name, reinterpret_cast < void*>(&name) }
     const std::pair<const char*, void*> exports[] = {
-        EXPORT(GetVexaPropertyName),          EXPORT(GetVexaErrorPropertyLabel),
-        EXPORT(GetVexaReportFragment),        EXPORT(GetVexaPropertyNameCount),
-        EXPORT(GetVexaPropertyNameAt),        EXPORT(GetVexaErrorPropertyLabelCount),
-        EXPORT(GetVexaErrorPropertyLabelAt),  EXPORT(GetVexaReportFragmentCount),
-        EXPORT(GetVexaReportFragmentAt),      EXPORT(GetVexaEnumTypeCount),
-        EXPORT(GetVexaEnumTypeAt),            EXPORT(GetVexaAttributesFromPropertyName),
+        EXPORT(GetVexaPropertyName),         EXPORT(GetVexaErrorPropertyLabel),
+        EXPORT(GetVexaReportFragment),       EXPORT(GetVexaPropertyNameCount),
+        EXPORT(GetVexaPropertyNameAt),       EXPORT(GetVexaErrorPropertyLabelCount),
+        EXPORT(GetVexaErrorPropertyLabelAt), EXPORT(GetVexaReportFragmentCount),
+        EXPORT(GetVexaReportFragmentAt),     EXPORT(GetVexaEnumTypeCount),
+        EXPORT(GetVexaEnumTypeAt),           EXPORT(GetVexaAttributesFromPropertyName),
         EXPORT(GetVexaEnumValuesFromName),
     };
 #undef EXPORT

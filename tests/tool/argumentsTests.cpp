@@ -123,9 +123,8 @@ TEST(VexaParse, LookupCommands) {
     const struct {
         const char* word;
         tCommandKind kind;
-    } single[] = {{"property", tCommandKind::kProperty},
-                  {"label", tCommandKind::kLabel},
-                  {"fragment", tCommandKind::kFragment}};
+    } single[] = {
+        {"property", tCommandKind::kProperty}, {"label", tCommandKind::kLabel}, {"fragment", tCommandKind::kFragment}};
     for (const auto& s : single) {
         r = parseWords({s.word, "23"});
         ASSERT_TRUE(r.ok) << r.error;
@@ -183,9 +182,9 @@ TEST(VexaParse, HelpForTheToolAndEachCommand) {
 }
 
 TEST(VexaParse, ReportOptions) {
-    tParseResult r = parseWords({"report", "--status", "-200077", "--property", "4244=10348", "--property=6271",
-                                 "--label", "0=Dev1/ai0", "--task=my task", "--header", "--not an option",
-                                 "--label=1==x"});
+    tParseResult r =
+        parseWords({"report", "--status", "-200077", "--property", "4244=10348", "--property=6271", "--label",
+                    "0=Dev1/ai0", "--task=my task", "--header", "--not an option", "--label=1==x"});
     ASSERT_TRUE(r.ok) << r.error;
     const tCommand& c = r.command;
     EXPECT_EQ(c.kind, tCommandKind::kReport);
@@ -246,7 +245,8 @@ TEST(VexaParse, BadCommandLinesGiveOneLineAndNoCommand) {
         {"-V", "x"},
         {"version", "--json"},
         {"report", "--json", "--status", "1"},
-        {"help", "--json"},        {"enum", ""},
+        {"help", "--json"},
+        {"enum", ""},
         {"enum", " "},
         {"enum", " 4244"},
         {"enum", "+4244"},
@@ -405,9 +405,10 @@ TEST(VexaParse, SeveralKeysNamesAndOptions) {
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.command.kind, tCommandKind::kProperty);
     EXPECT_FALSE(r.command.json);
-    for (const std::vector<std::string>& words : std::vector<std::vector<std::string>>{
-             {"-k", "property", "0x1094", "0"}, {"property", "--with-keys", "0x1094", "0"},
-             {"property", "0x1094", "-k", "0"}}) {
+    for (const std::vector<std::string>& words :
+         std::vector<std::vector<std::string>>{{"-k", "property", "0x1094", "0"},
+                                               {"property", "--with-keys", "0x1094", "0"},
+                                               {"property", "0x1094", "-k", "0"}}) {
         r = parseWords(words);
         ASSERT_TRUE(r.ok) << describe(words) << r.error;
         EXPECT_TRUE(r.command.withKeys) << describe(words);
@@ -470,7 +471,10 @@ TEST(VexaParse, KeysFromStandardInput) {
         {{"property", "-"}, "4244\n6271\n", true, {4244, 6271}, {}},
         {{"property", "-"}, "4244\r\n0x187F", true, {4244, 6271}, {}},
         {{"enum", "4244", "-"}, "10348\n", true, {10348}, {}},
-        {{"attribute", "-"}, "VordaChannelType\nCZynVordaAIChannel.VoltageUnits\n", true, {},
+        {{"attribute", "-"},
+         "VordaChannelType\nCZynVordaAIChannel.VoltageUnits\n",
+         true,
+         {},
          {"VordaChannelType", "CZynVordaAIChannel.VoltageUnits"}},
         {{"property", "-"}, "", false, {}, {}},
         {{"property", "-"}, "\n", false, {}, {}},

@@ -136,8 +136,8 @@ bool collectPositionals(const std::string& prefix, const tCommandRow& row, const
     return true;
 }
 
-bool checkCount(const std::string& prefix, const std::vector<std::string>& positionals, size_t least,
-                size_t most, const tCommandRow& row, std::string& error) {
+bool checkCount(const std::string& prefix, const std::vector<std::string>& positionals, size_t least, size_t most,
+                const tCommandRow& row, std::string& error) {
     if (positionals.size() < least) {
         error = prefix + "missing argument; usage: " + shortUsage(row);
         return false;
@@ -332,8 +332,7 @@ tParseResult parseReport(const std::vector<std::string>& arguments) {
             tReportItem item;
             item.kind = tReportItem::tKind::kProperty;
             const size_t split = value.find('=');
-            std::string error =
-                numberProblem(prefix, "--property ATTRIBUTE", value.substr(0, split), item.key);
+            std::string error = numberProblem(prefix, "--property ATTRIBUTE", value.substr(0, split), item.key);
             if (!error.empty()) return failure(error);
             if (split != std::string::npos) {
                 error = numberProblem(prefix, "--property VALUE", value.substr(split + 1), item.value);
@@ -361,7 +360,7 @@ tParseResult parseReport(const std::vector<std::string>& arguments) {
 
 const tTextKind kSearchKinds[6] = {{"fragment", "fragments"}, {"label", "labels"}, {"property", "properties"},
                                    {"type", "types"},         {"value", "values"}, {"status", "statuses"}};
-const tTextKind kListKinds[7] = {{"type", "types"},         {"label", "labels"},   {"fragment", "fragments"},
+const tTextKind kListKinds[7] = {{"type", "types"},          {"label", "labels"},         {"fragment", "fragments"},
                                  {"property", "properties"}, {"attribute", "attributes"}, {"value", "values"},
                                  {"status", "statuses"}};
 
@@ -448,10 +447,18 @@ std::string quoteArgument(const std::string& text) {
     for (size_t i = 0; i < text.size() && i < kShown; ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         switch (c) {
-        case '\t': quoted += "\\t"; break;
-        case '\n': quoted += "\\n"; break;
-        case '\r': quoted += "\\r"; break;
-        case '\\': quoted += "\\\\"; break;
+        case '\t':
+            quoted += "\\t";
+            break;
+        case '\n':
+            quoted += "\\n";
+            break;
+        case '\r':
+            quoted += "\\r";
+            break;
+        case '\\':
+            quoted += "\\\\";
+            break;
         default:
             if (c >= 0x20 && c <= 0x7E) {
                 quoted += static_cast<char>(c);
@@ -476,11 +483,20 @@ bool unescapeField(const std::string& text, std::string& result) {
         }
         if (++i == text.size()) return false;
         switch (text[i]) {
-        case 't': result += '\t'; break;
-        case 'n': result += '\n'; break;
-        case 'r': result += '\r'; break;
-        case '\\': result += '\\'; break;
-        default: return false;
+        case 't':
+            result += '\t';
+            break;
+        case 'n':
+            result += '\n';
+            break;
+        case 'r':
+            result += '\r';
+            break;
+        case '\\':
+            result += '\\';
+            break;
+        default:
+            return false;
         }
     }
     return true;

@@ -29,7 +29,7 @@ struct tReportItem {
     int32_t key = 0;        // kProperty: attribute ID; kLabel: label key
     bool hasValue = false;  // kProperty: an enumerated value was named
     int32_t value = 0;
-    std::string text;       // kLabel: the value shown; kTask: the task name
+    std::string text;  // kLabel: the value shown; kTask: the task name
 };
 
 struct tCommand {

@@ -53,8 +53,8 @@ static_assert(sizeof kHandlers / sizeof kHandlers[0] == sizeof kCommandRows / si
 
 int dispatch(const tCommand& command, std::FILE* out, std::FILE* err) {
     const tCommandRow& row = commandRow(command.kind);
-    const bool needsPack = row.needs == tNeeds::kStringPack ||
-                           (row.needs == tNeeds::kStringPackForKeys && command.hasValue);
+    const bool needsPack =
+        row.needs == tNeeds::kStringPack || (row.needs == tNeeds::kStringPackForKeys && command.hasValue);
     tContext context{command, out, err, nullptr};
     if (!needsPack) return kHandlers[static_cast<int>(command.kind)](context);
     tStringPack pack;

@@ -197,9 +197,8 @@ int runValue(tContext& context) {
         values.resize(static_cast<size_t>(count));
         GetVexaEnumValuesFromName(name.c_str(), attributes.data(), values.data(), count);
         for (int32_t i = 0; i < count; ++i)
-            answer.add(valueRow(attributes[i], values[i], name.c_str()), k, [&] {
-                return std::to_string(attributes[i]) + "\t" + std::to_string(values[i]) + "\t" + name;
-            });
+            answer.add(valueRow(attributes[i], values[i], name.c_str()), k,
+                       [&] { return std::to_string(attributes[i]) + "\t" + std::to_string(values[i]) + "\t" + name; });
     }
     answer.finish();
     return misses.finish(context.err, command.names.size());

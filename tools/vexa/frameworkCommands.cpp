@@ -74,8 +74,7 @@ std::string enumMiss(const std::string& prefix, int32_t attribute, int32_t value
 int enumName(tContext& context, const std::string& prefix, int32_t attribute, int32_t value, std::string& name) {
     tWideString text;
     tStatus2 status;
-    const unsigned long found =
-        context.pack->getString(attribute, value, nZYNQUELM100::kEnumValueName, status, text);
+    const unsigned long found = context.pack->getString(attribute, value, nZYNQUELM100::kEnumValueName, status, text);
     if (statusFailed(context, prefix, status) || outOfMemory(context, prefix, text)) return kExitLibraryFailure;
     const char* exported = GetVexaEnumValueName(attribute, value);
     if (found != 0) {

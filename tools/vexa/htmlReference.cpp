@@ -103,9 +103,9 @@ bool readListing(tListing& listing, std::string& error) {
 std::string searchData(const tListing& listing) {
     std::string json = "{";
     const std::pair<const char*, const std::vector<tListedRow>*> kinds[] = {{"fragment", &listing.fragments},
-                                                                     {"label", &listing.labels},
-                                                                     {"property", &listing.properties},
-                                                                     {"type", &listing.types}};
+                                                                            {"label", &listing.labels},
+                                                                            {"property", &listing.properties},
+                                                                            {"type", &listing.types}};
     for (const auto& kind : kinds) {
         json += std::string("\"") + kind.first + "\":[";
         for (size_t i = 0; i < kind.second->size(); ++i)
@@ -138,8 +138,9 @@ std::string searchData(const tListing& listing) {
 
 std::string attributeRow(const tAttribute& attribute) {
     const std::string id = std::to_string(attribute.id);
-    std::string html = "<tr id=\"attribute-" + id + "\"><td>" + id + "</td><td>" + hexNumber(attribute.id) + "</td><td>" +
-                       (attribute.property != nullptr ? shownText(attribute.property) : "<em>(none)</em>") + "</td><td>";
+    std::string html =
+        "<tr id=\"attribute-" + id + "\"><td>" + id + "</td><td>" + hexNumber(attribute.id) + "</td><td>" +
+        (attribute.property != nullptr ? shownText(attribute.property) : "<em>(none)</em>") + "</td><td>";
     if (attribute.type != nullptr)
         html += "<a href=\"#type-" + pageId(attribute.type) + "\">" + htmlEscaped(attribute.type) + "</a>";
     html += "</td><td>";
@@ -188,10 +189,16 @@ std::string shownText(const char* text) {
     if (*text == '\0') return "<em class=\"empty\">(empty)</em>";
     std::string html;
     for (const char* at = text; *at != '\0'; ++at) {
-        const char* escape = *at == '\t' ? "tab" : *at == '\n' ? "line feed" : *at == '\r' ? "carriage return" : nullptr;
+        const char* escape = *at == '\t'   ? "tab"
+                             : *at == '\n' ? "line feed"
+                             : *at == '\r' ? "carriage return"
+                                           : nullptr;
         if (escape != nullptr) {
             html += std::string("<span class=\"ws\" title=\"") + escape + "\">\\" +
-                    (*at == '\t' ? "t" : *at == '\n' ? "n" : "r") + "</span>";
+                    (*at == '\t'   ? "t"
+                     : *at == '\n' ? "n"
+                                   : "r") +
+                    "</span>";
         } else if (*at == '\\') {
             html += "<span class=\"ws\" title=\"backslash\">\\\\</span>";
         } else {
@@ -214,11 +221,20 @@ std::string htmlEscaped(const char* text) {
     std::string html;
     for (; *text != '\0'; ++text) {
         switch (*text) {
-        case '&': html += "&amp;"; break;
-        case '<': html += "&lt;"; break;
-        case '>': html += "&gt;"; break;
-        case '"': html += "&quot;"; break;
-        default: html += *text;
+        case '&':
+            html += "&amp;";
+            break;
+        case '<':
+            html += "&lt;";
+            break;
+        case '>':
+            html += "&gt;";
+            break;
+        case '"':
+            html += "&quot;";
+            break;
+        default:
+            html += *text;
         }
     }
     return html;
@@ -268,11 +284,11 @@ std::string referencePage(std::string& error) {
         "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
         "<meta name=\"color-scheme\" content=\"light dark\">\n<title>" +
-        htmlEscaped(title.c_str()) + "</title>\n<style>\n" + kReferenceStyle + "</style>\n</head>\n<body>\n<header>\n<h1>" +
-        htmlEscaped(title.c_str()) + "</h1>\n<p>Every text of the English string pack: " +
-        std::to_string(listing.attributes.size()) + " attributes, " + std::to_string(listing.labels.size()) +
-        " error property labels, " + std::to_string(listing.fragments.size()) + " report fragments, " +
-        std::to_string(listing.types.size()) +
+        htmlEscaped(title.c_str()) + "</title>\n<style>\n" + kReferenceStyle +
+        "</style>\n</head>\n<body>\n<header>\n<h1>" + htmlEscaped(title.c_str()) +
+        "</h1>\n<p>Every text of the English string pack: " + std::to_string(listing.attributes.size()) +
+        " attributes, " + std::to_string(listing.labels.size()) + " error property labels, " +
+        std::to_string(listing.fragments.size()) + " report fragments, " + std::to_string(listing.types.size()) +
         " enum type names, " + std::to_string(sizeof kStatusCodes / sizeof kStatusCodes[0]) +
         " status codes. In the texts, \\t stands for a tab and \\n for a line feed.</p>\n";
     // The search needs the script: it stays hidden until the script shows it.
@@ -291,20 +307,24 @@ std::string referencePage(std::string& error) {
         "<section id=\"results\" aria-labelledby=\"results-heading\" hidden>\n"
         "<h2 id=\"results-heading\">Search results</h2>\n<ol id=\"hits\"></ol>\n</section>\n";
 
-    html += "<nav aria-labelledby=\"contents-heading\">\n<h2 id=\"contents-heading\">Contents</h2>\n<ol>\n"
-            "<li><a href=\"#attributes\">Attributes by class</a>\n<ol class=\"classes\">\n";
+    html +=
+        "<nav aria-labelledby=\"contents-heading\">\n<h2 id=\"contents-heading\">Contents</h2>\n<ol>\n"
+        "<li><a href=\"#attributes\">Attributes by class</a>\n<ol class=\"classes\">\n";
     for (const auto& group : groups)
         html += "<li><a href=\"#class-" + pageId(group.first.c_str()) + "\">" + htmlEscaped(group.first.c_str()) +
                 "</a> (" + std::to_string(group.second.size()) + ")</li>\n";
     if (!unnamed.empty())
-        html += "<li><a href=\"#class-none\">Without a property name</a> (" + std::to_string(unnamed.size()) + ")</li>\n";
-    html += "</ol></li>\n<li><a href=\"#labels\">Error property labels</a></li>\n"
-            "<li><a href=\"#fragments\">Report fragments</a></li>\n"
-            "<li><a href=\"#types\">Enum type names</a></li>\n"
-            "<li><a href=\"#statuses\">Status codes</a></li>\n</ol>\n</nav>\n";
+        html +=
+            "<li><a href=\"#class-none\">Without a property name</a> (" + std::to_string(unnamed.size()) + ")</li>\n";
+    html +=
+        "</ol></li>\n<li><a href=\"#labels\">Error property labels</a></li>\n"
+        "<li><a href=\"#fragments\">Report fragments</a></li>\n"
+        "<li><a href=\"#types\">Enum type names</a></li>\n"
+        "<li><a href=\"#statuses\">Status codes</a></li>\n</ol>\n</nav>\n";
 
-    html += "<section id=\"attributes\" aria-labelledby=\"attributes-heading\">\n"
-            "<h2 id=\"attributes-heading\">Attributes by class</h2>\n";
+    html +=
+        "<section id=\"attributes\" aria-labelledby=\"attributes-heading\">\n"
+        "<h2 id=\"attributes-heading\">Attributes by class</h2>\n";
     const auto section = [&html](const std::string& id, const std::string& heading,
                                  const std::vector<const tAttribute*>& members) {
         html += "<section id=\"" + id + "\">\n<h3>" + heading + "</h3>\n" + kAttributeHead;
@@ -316,16 +336,19 @@ std::string referencePage(std::string& error) {
     if (!unnamed.empty()) section("class-none", "Without a property name", unnamed);
     html += "</section>\n";
 
-    html += "<section id=\"labels\" aria-labelledby=\"labels-heading\">\n"
-            "<h2 id=\"labels-heading\">Error property labels</h2>\n" +
-            keyedTable("label", "Label", listing.labels) + "</section>\n";
-    html += "<section id=\"fragments\" aria-labelledby=\"fragments-heading\">\n"
-            "<h2 id=\"fragments-heading\">Report fragments</h2>\n" +
-            keyedTable("fragment", "Fragment", listing.fragments) + "</section>\n";
+    html +=
+        "<section id=\"labels\" aria-labelledby=\"labels-heading\">\n"
+        "<h2 id=\"labels-heading\">Error property labels</h2>\n" +
+        keyedTable("label", "Label", listing.labels) + "</section>\n";
+    html +=
+        "<section id=\"fragments\" aria-labelledby=\"fragments-heading\">\n"
+        "<h2 id=\"fragments-heading\">Report fragments</h2>\n" +
+        keyedTable("fragment", "Fragment", listing.fragments) + "</section>\n";
 
-    html += "<section id=\"types\" aria-labelledby=\"types-heading\">\n<h2 id=\"types-heading\">Enum type names</h2>\n"
-            "<table>\n<thead><tr><th scope=\"col\">Enum type</th><th scope=\"col\">Attribute</th></tr></thead>\n"
-            "<tbody>\n";
+    html +=
+        "<section id=\"types\" aria-labelledby=\"types-heading\">\n<h2 id=\"types-heading\">Enum type names</h2>\n"
+        "<table>\n<thead><tr><th scope=\"col\">Enum type</th><th scope=\"col\">Attribute</th></tr></thead>\n"
+        "<tbody>\n";
     for (const tListedRow& type : listing.types) {
         const std::string id = std::to_string(type.key);
         html += "<tr id=\"type-" + pageId(type.text) + "\"><td>" + htmlEscaped(type.text) +
@@ -334,11 +357,12 @@ std::string referencePage(std::string& error) {
     html += "</tbody>\n</table>\n</section>\n";
 
     // Not texts of the string pack, but what a report's status code means.
-    html += "<section id=\"statuses\" aria-labelledby=\"statuses-heading\">\n"
-            "<h2 id=\"statuses-heading\">Status codes</h2>\n<p>The status codes this library and its host "
-            "libraries set; searched when the kind status is chosen, by code, name or meaning.</p>\n"
-            "<table>\n<thead><tr><th scope=\"col\">Code</th><th scope=\"col\">Name</th><th scope=\"col\">Meaning"
-            "</th></tr></thead>\n<tbody>\n";
+    html +=
+        "<section id=\"statuses\" aria-labelledby=\"statuses-heading\">\n"
+        "<h2 id=\"statuses-heading\">Status codes</h2>\n<p>The status codes this library and its host "
+        "libraries set; searched when the kind status is chosen, by code, name or meaning.</p>\n"
+        "<table>\n<thead><tr><th scope=\"col\">Code</th><th scope=\"col\">Name</th><th scope=\"col\">Meaning"
+        "</th></tr></thead>\n<tbody>\n";
     for (const tStatusCode& code : kStatusCodes) {
         const std::string number = std::to_string(code.code);
         html += "<tr id=\"status-" + number + "\"><td>" + number + "</td><td><code>" + htmlEscaped(code.name) +

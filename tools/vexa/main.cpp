@@ -6,7 +6,6 @@
 #include "arguments.h"
 #include "dispatch.h"
 
-
 #include <cstdio>
 #include <new>
 #include <string>

@@ -9,8 +9,7 @@ namespace nVexaTool {
 
 // Up to `most` of `candidates` nearest to `name` by edit distance, ignoring
 // case, in the candidates' order; none when even the nearest is far.
-std::vector<std::string> nearestNames(const std::string& name, const std::vector<std::string>& candidates,
-                                      size_t most);
+std::vector<std::string> nearestNames(const std::string& name, const std::vector<std::string>& candidates, size_t most);
 
 }  // namespace nVexaTool
 

@@ -52,14 +52,30 @@ void appendJsonString(std::string& json, const char* text) {
         json.append(reinterpret_cast<const char*>(run), static_cast<size_t>(at - run));
         const unsigned char c = *at++;
         switch (c) {
-        case 0: json += '"'; return;
-        case '"': json += "\\\""; break;
-        case '\\': json += "\\\\"; break;
-        case '\b': json += "\\b"; break;
-        case '\f': json += "\\f"; break;
-        case '\n': json += "\\n"; break;
-        case '\r': json += "\\r"; break;
-        case '\t': json += "\\t"; break;
+        case 0:
+            json += '"';
+            return;
+        case '"':
+            json += "\\\"";
+            break;
+        case '\\':
+            json += "\\\\";
+            break;
+        case '\b':
+            json += "\\b";
+            break;
+        case '\f':
+            json += "\\f";
+            break;
+        case '\n':
+            json += "\\n";
+            break;
+        case '\r':
+            json += "\\r";
+            break;
+        case '\t':
+            json += "\\t";
+            break;
         default:
             json += "\\u00";
             json += kHex[c >> 4];
@@ -72,11 +88,20 @@ std::string fieldText(const char* text) {
     std::string field;
     for (; *text != '\0'; ++text) {
         switch (*text) {
-        case '\t': field += "\\t"; break;
-        case '\n': field += "\\n"; break;
-        case '\r': field += "\\r"; break;
-        case '\\': field += "\\\\"; break;
-        default: field += *text;
+        case '\t':
+            field += "\\t";
+            break;
+        case '\n':
+            field += "\\n";
+            break;
+        case '\r':
+            field += "\\r";
+            break;
+        case '\\':
+            field += "\\\\";
+            break;
+        default:
+            field += *text;
         }
     }
     return field;
@@ -152,13 +177,20 @@ tJson& tJson::null() {
 
 const char* rowKindName(tRowKind kind) {
     switch (kind) {
-    case tRowKind::kFragment: return "fragment";
-    case tRowKind::kLabel: return "label";
-    case tRowKind::kProperty: return "property";
-    case tRowKind::kType: return "type";
-    case tRowKind::kValue: return "value";
-    case tRowKind::kAttribute: return "attribute";
-    case tRowKind::kStatus: return "status";
+    case tRowKind::kFragment:
+        return "fragment";
+    case tRowKind::kLabel:
+        return "label";
+    case tRowKind::kProperty:
+        return "property";
+    case tRowKind::kType:
+        return "type";
+    case tRowKind::kValue:
+        return "value";
+    case tRowKind::kAttribute:
+        return "attribute";
+    case tRowKind::kStatus:
+        return "status";
     }
     return "";
 }
@@ -241,8 +273,8 @@ int tMisses::finish(std::FILE* err, size_t keyCount) const {
     if (_keys.size() == 1) {
         line = _message(_indexes.front());
     } else {
-        line = _prefix + "no answer for " + std::to_string(_keys.size()) + " of " + std::to_string(keyCount) +
-               " keys: ";
+        line =
+            _prefix + "no answer for " + std::to_string(_keys.size()) + " of " + std::to_string(keyCount) + " keys: ";
         for (size_t i = 0; i < _keys.size(); ++i) {
             if (line.size() > 150) {
                 line += ", ...";

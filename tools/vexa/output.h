@@ -81,8 +81,8 @@ const char* rowKindName(tRowKind kind);
 struct tRow {
     tRowKind kind = tRowKind::kFragment;
     bool hasKeys = true;
-    int32_t key = 0;    // the key, the attribute ID or the status code
-    int32_t value = 0;  // kValue
+    int32_t key = 0;             // the key, the attribute ID or the status code
+    int32_t value = 0;           // kValue
     const char* name = nullptr;  // kStatus: the symbolic name
     const char* text = nullptr;  // null: no answer
 };

@@ -31,14 +31,14 @@ namespace {
 
 // In load order: each DLL's own imports among them come before it; the
 // commands last.
-const wchar_t* const kLoadOrder[] = {L"ZYNPLIXU.dll", L"zynvornu.dll", L"zynkeshu.dll",
+const wchar_t* const kLoadOrder[] = {L"ZYNPLIXU.dll",  L"zynvornu.dll", L"zynkeshu.dll",
                                      L"zynquelmu.dll", L"zynvexau.dll", L"vexaCommands.dll"};
 const char kEntryPoint[] = "vexaRunCommand";
 typedef int(tRunCommand)(const tCommand*, std::FILE*, std::FILE*);
 
 std::string utf8(const std::wstring& text) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0,
-                                         nullptr, nullptr);
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
     std::string result(size > 0 ? static_cast<size_t>(size) : 0u, '\0');
     if (size > 0)
         WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), &result[0], size, nullptr,
@@ -292,7 +292,6 @@ void rewriteHelpRequest(std::vector<const char*>& words) {
     words.assign({program, kHelp});
     if (topic != nullptr && std::strcmp(topic, kHelp) != 0) words.push_back(topic);
 }
-
 
 // vexa.exe's runCommand: the help here, every other command in
 // vexaCommands.dll.

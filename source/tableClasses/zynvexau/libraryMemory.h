@@ -30,10 +30,10 @@ inline void releaseObject(void* block) noexcept { _memDelete(block); }
 
 // Non-throwing class allocation functions: a null block means no object is
 // constructed and the new-expression yields null.
-#define ZYNVEXAU_HOST_ALLOCATED                                                              \
+#define ZYNVEXAU_HOST_ALLOCATED                                                                          \
     static void* operator new(std::size_t size) noexcept { return ::nZYNVEXA100::allocateObject(size); } \
-    static void* operator new(std::size_t, void* place) noexcept { return place; }                   \
-    static void operator delete(void* block) noexcept { ::nZYNVEXA100::releaseObject(block); }         \
+    static void* operator new(std::size_t, void* place) noexcept { return place; }                       \
+    static void operator delete(void* block) noexcept { ::nZYNVEXA100::releaseObject(block); }           \
     static void operator delete(void*, void*) noexcept {}
 
 #endif

@@ -5,8 +5,8 @@
 #include <zynvexau/enumLookup.h>
 
 __declspec(dllimport) void* __stdcall GetStdHandle(unsigned long which);
-__declspec(dllimport) int __stdcall WriteFile(void* file, const void* data, unsigned long size,
-                                              unsigned long* written, void* overlapped);
+__declspec(dllimport) int __stdcall WriteFile(void* file, const void* data, unsigned long size, unsigned long* written,
+                                              void* overlapped);
 __declspec(dllimport) void __stdcall ExitProcess(unsigned int status);
 
 static void* out;
@@ -37,7 +37,10 @@ static int same(const char* a, const char* b) {
 }
 
 void __cdecl start(void) {
-    static const struct { int32_t attribute, value; const char* name; } names[] = {
+    static const struct {
+        int32_t attribute, value;
+        const char* name;
+    } names[] = {
         {4244, 10348, "AIVoltageUnitsVolts"},
         {4244, 10065, "AIVoltageUnitsFromCustomScale"},
         {4244, 1, 0},

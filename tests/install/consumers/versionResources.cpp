@@ -55,10 +55,10 @@ int checkManifest(const std::string& path) {
     }
     const std::string manifest(bytes, SizeofResource(module, found));
     int failures = 0;
-    for (const char* wanted : {"<requestedExecutionLevel level=\"asInvoker\"",
-                               "<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>",
-                               "<supportedOS Id=\"{e2011457-1546-43c5-a5fe-008deee3d3f0}\"/>",
-                               ">UTF-8</activeCodePage>"}) {
+    for (const char* wanted :
+         {"<requestedExecutionLevel level=\"asInvoker\"",
+          "<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>",
+          "<supportedOS Id=\"{e2011457-1546-43c5-a5fe-008deee3d3f0}\"/>", ">UTF-8</activeCodePage>"}) {
         if (manifest.find(wanted) == std::string::npos) {
             std::printf("%s: the manifest has no %s\n", path.c_str(), wanted);
             ++failures;

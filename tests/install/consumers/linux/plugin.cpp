@@ -10,8 +10,8 @@ extern "C" __attribute__((visibility("default"))) const char* pluginAnswer() {
     static char answer[128];
     long status = 0;
     nZYNKESH100::tObject* object = nZYNKESH100::createObject("nZYNVEXA100::tCppEnglishStringPack", status);
-    const void* part = object != nullptr ? object->___CPPKRLDynamicCast(&nZYNVEXA100::tCppEnglishStringPack::___classID)
-                                         : nullptr;
+    const void* part =
+        object != nullptr ? object->___CPPKRLDynamicCast(&nZYNVEXA100::tCppEnglishStringPack::___classID) : nullptr;
     std::snprintf(answer, sizeof answer, "cast by class ID %s, %u property names", part != nullptr ? "found" : "null",
                   static_cast<unsigned>(nZYNVEXA100::tPropertyNameRows::count));
     if (object != nullptr) nZYNKESH100::destroyObject(object, status);
