@@ -26,17 +26,11 @@ export PKG_CONFIG_LIBDIR=$lib/pkgconfig
 unset PKG_CONFIG_PATH
 rm -rf "$work"
 mkdir -p "$work"
+readme=$source/README.md
+source "$(dirname "$0")/../support/scriptChecks.sh"
 
 # The expected answers. The README's program prints what the README says;
 # the row count is the one the C export reports.
-readme_block() {
-  awk -v start="$1" -v fence="$2" '
-    !after && $0 == start { after = 1; next }
-    after && !inside && $0 == fence { inside = 1; next }
-    inside && $0 == "```" { done = 1; exit }
-    inside { print }
-    END { exit !done }' "$source/README.md"
-}
 if ! readme_block "### C++: a string pack through the object broker" '```cpp' >"$work/readme.cpp" ||
    ! readme_block "It prints:" '```' >"$work/readme.expected"; then
   echo "FAIL the README's C++ example or its output is missing"

@@ -36,14 +36,7 @@ for argument in "$@"; do
   esac
 done
 
-passed=0 failed=0
-pass() { passed=$((passed + 1)); }
-fail() { failed=$((failed + 1)); echo "FAIL $*"; }
-finish() {
-  echo "$passed passed, $failed failed"
-  [ "$failed" -eq 0 ]
-  exit
-}
+source "$(dirname "$0")/../support/scriptChecks.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zynvexau-install.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -222,15 +215,6 @@ fi
 # The README's C++ example: the program, its CMake project and its
 # pkg-config command line, each taken from the README as it stands.
 readme=$source/README.md
-# readme_block START FENCE: the first block fenced by FENCE after the line START.
-readme_block() {
-  awk -v start="$1" -v fence="$2" '
-    !after && $0 == start { after = 1; next }
-    after && !inside && $0 == fence { inside = 1; next }
-    inside && $0 == "```" { done = 1; exit }
-    inside { print }
-    END { exit !done }' "$readme"
-}
 mkdir -p "$work/readme/cmake" "$work/readme/pkg-config"
 if readme_block "### C++: a string pack through the object broker" '```cpp' >"$work/readme/main.cpp" &&
    readme_block "It prints:" '```' >"$work/readme/expected.txt" &&

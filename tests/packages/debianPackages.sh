@@ -21,15 +21,9 @@ for argument in "$@"; do
   esac
 done
 
-passed=0 failed=0
-pass() { passed=$((passed + 1)); }
-fail() { failed=$((failed + 1)); echo "FAIL $*"; }
-check() { if eval "$1"; then pass; else fail "$2"; fi; }
-finish() {
-  echo "debian packages: $passed passed, $failed failed"
-  [ "$failed" -eq 0 ]
-  exit
-}
+checks_name="debian packages"
+readme=$source_dir/README.md
+source "$(dirname "$0")/../support/scriptChecks.sh"
 
 SUDO=
 [ "$(id -u)" -eq 0 ] || SUDO=sudo
@@ -151,15 +145,6 @@ check '[ -n "$build_id" ] && [ -f "/usr/lib/debug/.build-id/${build_id:0:2}/${bu
 check '! readelf -d "/usr/lib/$multiarch/libzynvexau.so.1" /usr/bin/vexa | grep -q "R\(UN\)\?PATH"' \
   "an installed library or vexa carries a run path"
 
-# readme_block START FENCE: the first block fenced by FENCE after the line START.
-readme_block() {
-  awk -v start="$1" -v fence="$2" '
-    !after && $0 == start { after = 1; next }
-    after && !inside && $0 == fence { inside = 1; next }
-    inside && $0 == "```" { done = 1; exit }
-    inside { print }
-    END { exit !done }' "$source_dir/README.md"
-}
 # run WHAT EXPECTED program...: the program's output must be EXPECTED.
 run() {
   local what=$1 expected=$2 output

@@ -7,15 +7,8 @@
 set -uo pipefail
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 
-passed=0 failed=0
-pass() { passed=$((passed + 1)); }
-fail() { failed=$((failed + 1)); echo "FAIL $*"; }
-check() { if eval "$1"; then pass; else fail "$2"; fi; }
-finish() {
-  echo "release archives: $passed passed, $failed failed"
-  [ "$failed" -eq 0 ]
-  exit
-}
+checks_name="release archives"
+source "$(dirname "$0")/../support/scriptChecks.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zynvexau-archives.XXXXXX")
 trap 'rm -rf "$work"' EXIT

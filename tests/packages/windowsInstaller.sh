@@ -10,15 +10,9 @@
 set -uo pipefail
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 
-passed=0 failed=0
-pass() { passed=$((passed + 1)); }
-fail() { failed=$((failed + 1)); echo "FAIL $*"; }
-check() { if eval "$1"; then pass; else fail "$2"; fi; }
-finish() {
-  echo "windows installer: $passed passed, $failed failed"
-  [ "$failed" -eq 0 ]
-  exit
-}
+checks_name="windows installer"
+readme=$source_dir/README.md
+source "$(dirname "$0")/../support/scriptChecks.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zynvexau-msi.XXXXXX")
 export WINEPREFIX=$work/wine WINEDEBUG=-all
@@ -90,15 +84,6 @@ answer=$(wine "C:\\Program Files\\zynvexau\\bin\\vexa.exe" describe 4244 10348 2
 check '[ "$answer" = "$(printf "attribute\t4244\nproperty\tCZynVordaAIChannel.VoltageUnits\ntype\tVordaAIVoltageUnits\nvalue\t10348\tAIVoltageUnitsVolts")" ]' \
   "the installed vexa.exe describe 4244 10348 gave: $answer"
 
-# readme_block START FENCE: the first block fenced by FENCE after the line START.
-readme_block() {
-  awk -v start="$1" -v fence="$2" '
-    !after && $0 == start { after = 1; next }
-    after && !inside && $0 == fence { inside = 1; next }
-    inside && $0 == "```" { done = 1; exit }
-    inside { print }
-    END { exit !done }' "$source_dir/README.md"
-}
 # The consumers find the DLLs on WINEPATH, their C++ runtime linked in.
 run() { WINEPATH="$installed/bin" wine "$@" 2>&1 | tr -d '\r'; }
 mkdir -p "$work/c" "$work/cpp"
