@@ -2,15 +2,14 @@
 
 #include "internal/libraryEntry.h"
 
-namespace nZYNVEXA100 {
-namespace testing {
+namespace vexaTesting {
 
 void resetLoadState() {
+    using namespace nZYNVEXA100;
     phase0Succeeded = 0;
     phase2Succeeded = 0;
     staticInitCount = 0;
     staticsInitialized = 0;
 }
 
-}  // namespace testing
-}  // namespace nZYNVEXA100
+}  // namespace vexaTesting

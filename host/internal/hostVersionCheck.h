@@ -23,7 +23,7 @@ inline void hostCompareVersion(const char* self, tSSVersion installed, const tSS
 
 // The version functions of a host library, in its namespace: `self` names
 // the library in its messages, `builtIn` is its packed version, which the
-// testing build's testing::overrideVersion can replace.
+// testing build's overrideVersion (testing/hostVersionTesting.h) can replace.
 #define ZYN_HOST_VERSION_FUNCTIONS(self, builtIn)                                                                \
     namespace {                                                                                                  \
     tSSVersion installedVersion() {                                                                              \

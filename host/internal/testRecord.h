@@ -6,6 +6,8 @@
 #ifndef HOST_TEST_RECORD_H
 #define HOST_TEST_RECORD_H
 
+#include "internal/hostLock.h"
+
 #include <cstddef>
 
 template <class tEntry>
@@ -33,5 +35,17 @@ struct tTestRecord {
         return entry;
     }
 };
+
+// A test's start and stop of a record, under the lock that guards it.
+template <class tEntry>
+void startRecord(tHostLock& lock, tTestRecord<tEntry>& record, tEntry* entries, std::size_t capacity) {
+    tHostLockGuard guard(lock);
+    record.start(entries, capacity);
+}
+template <class tEntry>
+std::size_t stopRecord(tHostLock& lock, tTestRecord<tEntry>& record) {
+    tHostLockGuard guard(lock);
+    return record.stop();
+}
 
 #endif

@@ -3,15 +3,13 @@
 #ifndef ZYNVEXAU_LIBRARYTESTING_H
 #define ZYNVEXAU_LIBRARYTESTING_H
 
-namespace nZYNVEXA100 {
-namespace testing {
+namespace vexaTesting {
 
 // Puts the flags and counts back as they are when the library is loaded
 // (the class registration's removal flag clears when the record is built
 // again). The exit callback list must be empty. In the test archive only.
 void resetLoadState();
 
-}  // namespace testing
-}  // namespace nZYNVEXA100
+}  // namespace vexaTesting
 
 #endif

@@ -155,10 +155,10 @@ TEST_F(Sweep, LoadAndUnloadSurviveEveryAllocationFailure) {
     unsigned long cases = 0, points = 0;
     for (const tHosts& hosts : kHosts) {
         SCOPED_TRACE(hosts.label);
-        nZYNQUELM100::testing::overrideVersion(hosts.frameworkVersion);
+        quelmTesting::overrideVersion(hosts.frameworkVersion);
         plixTesting::startOutputCapture();
         unsigned long n = countAllocations([] {
-            nZYNVEXA100::testing::resetLoadState();
+            vexaTesting::resetLoadState();
             libraryEntryPoint(kProcessAttach);
             libraryEntryPoint(kProcessDetach);
         });
@@ -170,7 +170,7 @@ TEST_F(Sweep, LoadAndUnloadSurviveEveryAllocationFailure) {
         for (unsigned long k = 1; k <= n; ++k, ++points) {
             const tLoss loss = kLoadLossAt[k];
             SCOPED_TRACE("allocation " + std::to_string(k) + " fails, losing the " + lossName(loss));
-            nZYNVEXA100::testing::resetLoadState();
+            vexaTesting::resetLoadState();
             plixTesting::startOutputCapture();
             plixTesting::failAllocationAfter(k);
             const int attached = libraryEntryPoint(kProcessAttach);
@@ -223,7 +223,7 @@ TEST_F(Sweep, LoadAndUnloadSurviveEveryAllocationFailure) {
             EXPECT_EQ(plixTesting::liveBlockCount(), liveAtStart);
         }
     }
-    nZYNVEXA100::testing::resetLoadState();
+    vexaTesting::resetLoadState();
     recordSweep("load and unload", cases, points);
 }
 

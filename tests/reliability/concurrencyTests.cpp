@@ -199,7 +199,7 @@ struct Concurrency : ::testing::Test {
     const tCppEnglishStringPack* pack = nullptr;
     long liveAtStart = 0;
     void SetUp() override {
-        nZYNVEXA100::testing::resetLoadState();
+        vexaTesting::resetLoadState();
         liveAtStart = plixTesting::liveBlockCount();
         ASSERT_EQ(libraryEntryPoint(kProcessAttach), 1);
         long status = 0;
@@ -215,7 +215,7 @@ struct Concurrency : ::testing::Test {
         EXPECT_EQ(status, 0);
         EXPECT_EQ(libraryEntryPoint(kProcessDetach), 1);
         EXPECT_EQ(plixTesting::liveBlockCount(), liveAtStart);
-        nZYNVEXA100::testing::resetLoadState();
+        vexaTesting::resetLoadState();
     }
 };
 

@@ -223,11 +223,11 @@ TEST_F(Lifecycle, HostChecksStopAtTheFirstFailure) {
         unsigned long version;
         const char* message;
     } cases[] = {
-        {"zynvornu", nZYNVORN100::testing::overrideVersion, 0x01004D00u,
+        {"zynvornu", vornTesting::overrideVersion, 0x01004D00u,
          "[zynvexau] version check with zynvorn failed with status = -50252\n"},
-        {"zynquelmu", nZYNQUELM100::testing::overrideVersion, 0x0100C001u,
+        {"zynquelmu", quelmTesting::overrideVersion, 0x0100C001u,
          "[zynvexau] version check with zynquelm failed with status = -50253\n"},
-        {"zynkeshu", nZYNKESH100::testing::overrideVersion, 0x0100C000u,
+        {"zynkeshu", keshTesting::overrideVersion, 0x0100C000u,
          "[zynvexau] version check with zynkesh failed with status = -50252\n"},
         {"ZYNPLIXU", plixTesting::overrideVersion, 0x01628011u,
          "[zynvexau] version check with ZYN-PLIX failed.  This component desires the range 1.6.2b7 - 1.6.2b16 "
@@ -270,18 +270,18 @@ TEST_F(Lifecycle, EachHostIsAcceptedAtExactlyItsBoundsAndRefusedOneStepPast) {
         unsigned long version;
         long expected;
     } cases[] = {
-        {"zynvornu lower", nZYNVORN100::testing::overrideVersion, 0x01004E00u, kAccepted},
-        {"zynvornu below", nZYNVORN100::testing::overrideVersion, 0x01004DFFu, kTooOld},
-        {"zynvornu upper", nZYNVORN100::testing::overrideVersion, 0x0101C000u, kAccepted},
-        {"zynvornu above", nZYNVORN100::testing::overrideVersion, 0x0101C001u, kTooNew},
-        {"zynquelmu lower", nZYNQUELM100::testing::overrideVersion, 0x01004607u, kAccepted},
-        {"zynquelmu below", nZYNQUELM100::testing::overrideVersion, 0x01004606u, kTooOld},
-        {"zynquelmu upper", nZYNQUELM100::testing::overrideVersion, 0x0100C000u, kAccepted},
-        {"zynquelmu above", nZYNQUELM100::testing::overrideVersion, 0x0100C001u, kTooNew},
-        {"zynkeshu lower", nZYNKESH100::testing::overrideVersion, 0x0100C001u, kAccepted},
-        {"zynkeshu below", nZYNKESH100::testing::overrideVersion, 0x0100C000u, kTooOld},
-        {"zynkeshu upper", nZYNKESH100::testing::overrideVersion, 0x0101C000u, kAccepted},
-        {"zynkeshu above", nZYNKESH100::testing::overrideVersion, 0x0101C001u, kTooNew},
+        {"zynvornu lower", vornTesting::overrideVersion, 0x01004E00u, kAccepted},
+        {"zynvornu below", vornTesting::overrideVersion, 0x01004DFFu, kTooOld},
+        {"zynvornu upper", vornTesting::overrideVersion, 0x0101C000u, kAccepted},
+        {"zynvornu above", vornTesting::overrideVersion, 0x0101C001u, kTooNew},
+        {"zynquelmu lower", quelmTesting::overrideVersion, 0x01004607u, kAccepted},
+        {"zynquelmu below", quelmTesting::overrideVersion, 0x01004606u, kTooOld},
+        {"zynquelmu upper", quelmTesting::overrideVersion, 0x0100C000u, kAccepted},
+        {"zynquelmu above", quelmTesting::overrideVersion, 0x0100C001u, kTooNew},
+        {"zynkeshu lower", keshTesting::overrideVersion, 0x0100C001u, kAccepted},
+        {"zynkeshu below", keshTesting::overrideVersion, 0x0100C000u, kTooOld},
+        {"zynkeshu upper", keshTesting::overrideVersion, 0x0101C000u, kAccepted},
+        {"zynkeshu above", keshTesting::overrideVersion, 0x0101C001u, kTooNew},
         {"ZYNPLIXU lower", plixTesting::overrideVersion, 0x01628007u, kAccepted},
         {"ZYNPLIXU below", plixTesting::overrideVersion, 0x01628006u, kTooOld},
         {"ZYNPLIXU upper", plixTesting::overrideVersion, 0x01628010u, kAccepted},
@@ -298,8 +298,8 @@ TEST_F(Lifecycle, EachHostIsAcceptedAtExactlyItsBoundsAndRefusedOneStepPast) {
 TEST_F(Lifecycle, AFrameworkFailureLeavesLaterHostsUnasked) {
     // Both the framework and the broker out of range: only the framework's
     // failure is reported.
-    nZYNQUELM100::testing::overrideVersion(0x01000000u);
-    nZYNKESH100::testing::overrideVersion(0x01000000u);
+    quelmTesting::overrideVersion(0x01000000u);
+    keshTesting::overrideVersion(0x01000000u);
     long status = 0;
     plixTesting::startOutputCapture();
     checkHostVersions(status);
@@ -384,7 +384,7 @@ TEST_F(Lifecycle, ARefusedHostUndoesTheInitialisation) {
     // so the detach after a refusal tears nothing down twice.
     phase0Succeeded = 1;
     phase2Succeeded = 1;
-    nZYNKESH100::testing::overrideVersion(0x01020000u);
+    keshTesting::overrideVersion(0x01020000u);
     plixTesting::startOutputCapture();
     EXPECT_EQ(libraryEntryPoint(kProcessAttach), 0);
     std::string output = captured();

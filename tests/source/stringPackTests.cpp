@@ -70,10 +70,10 @@ TEST(StringPackLife, DestructionWithdrawsEveryTableAndFreesOnlyTheIndexes) {
     tCppEnglishStringPack* pack = new (storage) tCppEnglishStringPack();
     tStringResourceBase& base = *pack;
     EXPECT_EQ(tableIDs(base).size(), 3u);
-    nZYNQUELM100::testing::tWithdrawal withdrawals[8];
-    nZYNQUELM100::testing::startWithdrawalRecord(withdrawals, 8);
+    quelmTesting::tWithdrawal withdrawals[8];
+    quelmTesting::startWithdrawalRecord(withdrawals, 8);
     pack->~tCppEnglishStringPack();
-    size_t count = nZYNQUELM100::testing::stopWithdrawalRecord();
+    size_t count = quelmTesting::stopWithdrawalRecord();
     // The pack withdraws its own tables, by ID, in registration order, while
     // its members still stand (each reports its whole row count); the base's
     // own clean-up would free the indexes too, but withdraws nothing.
@@ -95,11 +95,11 @@ TEST(StringPackLife, DestructionWithdrawsEveryTableAndFreesOnlyTheIndexes) {
     // A record of one entry holds the first withdrawal, counts all three and
     // writes nothing past its end.
     pack = new (storage) tCppEnglishStringPack();
-    nZYNQUELM100::testing::tWithdrawal unwritten{nullptr, -1, -1};
-    nZYNQUELM100::testing::tWithdrawal oneEntry[2] = {unwritten, unwritten};
-    nZYNQUELM100::testing::startWithdrawalRecord(oneEntry, 1);
+    quelmTesting::tWithdrawal unwritten{nullptr, -1, -1};
+    quelmTesting::tWithdrawal oneEntry[2] = {unwritten, unwritten};
+    quelmTesting::startWithdrawalRecord(oneEntry, 1);
     pack->~tCppEnglishStringPack();
-    EXPECT_EQ(nZYNQUELM100::testing::stopWithdrawalRecord(), 3u);
+    EXPECT_EQ(quelmTesting::stopWithdrawalRecord(), 3u);
     EXPECT_EQ(oneEntry[0].tableID, 4);
     EXPECT_EQ(oneEntry[1].tableID, -1);
     EXPECT_EQ(oneEntry[1].resource, nullptr);

@@ -7,9 +7,9 @@
 #include "testing/plixTesting.h"
 
 inline void resetHostVersions() {
-    nZYNVORN100::testing::overrideVersion(0);
-    nZYNQUELM100::testing::overrideVersion(0);
-    nZYNKESH100::testing::overrideVersion(0);
+    vornTesting::overrideVersion(0);
+    quelmTesting::overrideVersion(0);
+    keshTesting::overrideVersion(0);
     plixTesting::overrideVersion(0);
     plixTesting::setCompareWarning(0);
     plixTesting::useOtherFiveNumberLayout(false);

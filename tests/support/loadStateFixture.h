@@ -20,7 +20,7 @@ struct LoadStateTest : ::testing::Test {
     unsigned long invalidAtStart = 0;
     void SetUp() override {
         plixTesting::clearAllocationFaults();
-        nZYNVEXA100::testing::resetLoadState();
+        vexaTesting::resetLoadState();
         liveAtStart = plixTesting::liveBlockCount();
         invalidAtStart = plixTesting::invalidDeletionCount();
     }
@@ -32,7 +32,7 @@ struct LoadStateTest : ::testing::Test {
         EXPECT_EQ(nZYNKESH100::findClass(kRegisteredClassName), nullptr);
         EXPECT_EQ(plixTesting::liveBlockCount(), liveAtStart);
         EXPECT_EQ(plixTesting::invalidDeletionCount(), invalidAtStart);
-        nZYNVEXA100::testing::resetLoadState();
+        vexaTesting::resetLoadState();
     }
 };
 

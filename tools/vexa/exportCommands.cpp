@@ -16,19 +16,12 @@
 #include <zynquelmu/zynquelmuVersion.h>
 #include <zynvornu/zynvornuVersion.h>
 
-#include <cctype>
 #include <set>
 #include <string>
 
 namespace nVexaTool {
 
 namespace {
-
-std::string lowered(const std::string& text) {
-    std::string result(text);
-    for (char& c : result) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return result;
-}
 
 tRowKind rowKindOf(const std::string& kind) {
     if (kind == "fragment") return tRowKind::kFragment;
@@ -156,15 +149,6 @@ std::string searchSuggestion(const std::string& name, std::initializer_list<tRow
     // A name too long to be shown whole cannot be copied from the message.
     if (brief || name.size() > 40) return "; " + holders + " (" + command + ")";
     return "; " + holders + ": try " + command + " " + quoteArgument(name);
-}
-
-tRow valueRow(int32_t attribute, int32_t value, const char* name) {
-    tRow row;
-    row.kind = tRowKind::kValue;
-    row.key = attribute;
-    row.value = value;
-    row.text = name;
-    return row;
 }
 
 }  // namespace

@@ -103,15 +103,6 @@ int lookUp(tContext& context, const std::string& prefix, long tableID, long key,
     return kExitAnswered;
 }
 
-tRow valueRow(int32_t attribute, int32_t value, const char* name) {
-    tRow row;
-    row.kind = tRowKind::kValue;
-    row.key = attribute;
-    row.value = value;
-    row.text = name;
-    return row;
-}
-
 // Every value of the attribute, through the plain exports.
 int enumList(tContext& context) {
     const tCommand& command = context.command;

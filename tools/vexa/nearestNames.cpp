@@ -5,13 +5,13 @@
 
 namespace nVexaTool {
 
-namespace {
-
 std::string lowered(const std::string& text) {
     std::string result(text);
     for (char& c : result) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return result;
 }
+
+namespace {
 
 // Levenshtein distance, one row at a time.
 size_t editDistance(const std::string& a, const std::string& b) {

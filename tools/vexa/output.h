@@ -86,6 +86,15 @@ struct tRow {
     const char* name = nullptr;  // kStatus: the symbolic name
     const char* text = nullptr;  // null: no answer
 };
+// A value row: `name` is value `value` of attribute `attribute`.
+inline tRow valueRow(int32_t attribute, int32_t value, const char* name) {
+    tRow row;
+    row.kind = tRowKind::kValue;
+    row.key = attribute;
+    row.value = value;
+    row.text = name;
+    return row;
+}
 void writeRow(tJson& json, const tRow& row);
 
 // The answer of one command: lines of text, or a JSON array of rows ("[]"

@@ -155,13 +155,8 @@ bool isLiveBlock(const void* block) {
 }
 
 void startAllocationRecord(tAllocationRecord* entries, size_t capacity) {
-    tHostLockGuard guard(accountingLock);
-    allocationRecord.start(entries, capacity);
+    startRecord(accountingLock, allocationRecord, entries, capacity);
 }
-
-size_t stopAllocationRecord() {
-    tHostLockGuard guard(accountingLock);
-    return allocationRecord.stop();
-}
+size_t stopAllocationRecord() { return stopRecord(accountingLock, allocationRecord); }
 
 }  // namespace plixTesting

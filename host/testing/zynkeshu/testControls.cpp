@@ -2,8 +2,6 @@
 #include "internal/testControlSeams.h"
 #include "testing/hostVersionTesting.h"
 
-namespace nZYNKESH100 {
-namespace testing {
+namespace keshTesting {
 void overrideVersion(unsigned long packed) { testControlSeams::overrideInstalledVersion(packed); }
-}  // namespace testing
-}  // namespace nZYNKESH100
+}  // namespace keshTesting

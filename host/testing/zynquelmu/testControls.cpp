@@ -16,13 +16,13 @@ namespace nZYNQUELM100 {
 
 namespace {
 tHostLock withdrawalLock = ZYN_HOST_LOCK_INIT;
-tTestRecord<testing::tWithdrawal> withdrawalRecord = {nullptr, 0, 0};
+tTestRecord<quelmTesting::tWithdrawal> withdrawalRecord = {nullptr, 0, 0};
 
 void recordWithdrawal(const tStringResourceBase* resource, long tableID) {
     const iStringTable* table = resource->getRegisteredTable(tableID);
     tHostLockGuard guard(withdrawalLock);
     if (!withdrawalRecord.recording()) return;
-    if (testing::tWithdrawal* entry = withdrawalRecord.next()) {
+    if (quelmTesting::tWithdrawal* entry = withdrawalRecord.next()) {
         // Asking the table proves it still whole: a member table already
         // destroyed has lost its accessor.
         uint32_t rows = 0;
@@ -31,20 +31,6 @@ void recordWithdrawal(const tStringResourceBase* resource, long tableID) {
     }
 }
 }  // namespace
-
-namespace testing {
-void startWithdrawalRecord(tWithdrawal* entries, size_t capacity) {
-    tHostLockGuard guard(withdrawalLock);
-    withdrawalRecord.start(entries, capacity);
-}
-
-size_t stopWithdrawalRecord() {
-    tHostLockGuard guard(withdrawalLock);
-    return withdrawalRecord.stop();
-}
-
-void overrideVersion(unsigned long packed) { testControlSeams::overrideInstalledVersion(packed); }
-}  // namespace testing
 
 int tStringResourceBaseTestAccess::registeredTableIDs(const tStringResourceBase& resource, long* ids, int capacity) {
     int n = 0;
@@ -63,3 +49,12 @@ bool tStringResourceBaseTestAccess::isIndexed(const tStringResourceBase& resourc
 void testControlSeams::tableWithdrawing(const nZYNQUELM100::tStringResourceBase* resource, long tableID) {
     nZYNQUELM100::recordWithdrawal(resource, tableID);
 }
+
+namespace quelmTesting {
+void startWithdrawalRecord(tWithdrawal* entries, size_t capacity) {
+    startRecord(nZYNQUELM100::withdrawalLock, nZYNQUELM100::withdrawalRecord, entries, capacity);
+}
+size_t stopWithdrawalRecord() { return stopRecord(nZYNQUELM100::withdrawalLock, nZYNQUELM100::withdrawalRecord); }
+
+void overrideVersion(unsigned long packed) { testControlSeams::overrideInstalledVersion(packed); }
+}  // namespace quelmTesting

@@ -2,8 +2,6 @@
 #include "internal/testControlSeams.h"
 #include "testing/hostVersionTesting.h"
 
-namespace nZYNVORN100 {
-namespace testing {
+namespace vornTesting {
 void overrideVersion(unsigned long packed) { testControlSeams::overrideInstalledVersion(packed); }
-}  // namespace testing
-}  // namespace nZYNVORN100
+}  // namespace vornTesting

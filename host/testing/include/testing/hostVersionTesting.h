@@ -8,22 +8,16 @@
 #include <zynquelmu/zynquelmuExport.h>
 #include <zynvornu/zynvornuExport.h>
 
-namespace nZYNVORN100 {
-namespace testing {
+namespace vornTesting {
 ZYNVORNU_API void overrideVersion(unsigned long packed);
 }
-}  // namespace nZYNVORN100
 
-namespace nZYNQUELM100 {
-namespace testing {
+namespace quelmTesting {
 ZYNQUELMU_API void overrideVersion(unsigned long packed);
 }
-}  // namespace nZYNQUELM100
 
-namespace nZYNKESH100 {
-namespace testing {
+namespace keshTesting {
 ZYNKESHU_API void overrideVersion(unsigned long packed);
 }
-}  // namespace nZYNKESH100
 
 #endif

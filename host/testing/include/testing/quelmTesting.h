@@ -8,13 +8,11 @@
 
 #include <stddef.h>
 
-namespace nZYNQUELM100 {
-
-namespace testing {
+namespace quelmTesting {
 // One _unregisterStringTableFor call: the resource, the table ID, and the
 // row count its table reported at that moment (-1: no table under the ID).
 struct tWithdrawal {
-    const tStringResourceBase* resource;
+    const nZYNQUELM100::tStringResourceBase* resource;
     long tableID;
     long rowCount;
 };
@@ -22,7 +20,9 @@ struct tWithdrawal {
 ZYNQUELMU_API void startWithdrawalRecord(tWithdrawal* entries, size_t capacity);
 // Ends the record; the withdrawals since the start (may exceed the capacity).
 ZYNQUELMU_API size_t stopWithdrawalRecord();
-}  // namespace testing
+}  // namespace quelmTesting
+
+namespace nZYNQUELM100 {
 
 // What the tests see of a resource's registrations, from the testing build.
 struct ZYNQUELMU_API tStringResourceBaseTestAccess {
