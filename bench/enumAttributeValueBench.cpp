@@ -4,7 +4,8 @@
 // it. Against GetVexaEnumValueName followed by widening into a reused text.
 // The host allocator's accounting gives the allocations per call. The rows
 // are also asked on 1, 2, 4 and 8 threads at once, each with its own text,
-// for the requests per second of them all.
+// for the requests per second of them all, and so is the hosts' own request
+// without a table object.
 #include "benchKeys.h"
 #include "benchPack.h"
 
@@ -115,6 +116,13 @@ BENCHMARK(EnumValueName_HostWithoutTable)->DenseRange(0, 2);
 BENCHMARK(EnumValueName_Framework)->Name("EnumValueName_FrameworkThreads")->Arg(1)->ThreadRange(1, 8)->UseRealTime();
 BENCHMARK(EnumValueName_ExportAndWiden)
     ->Name("EnumValueName_ExportAndWidenThreads")
+    ->Arg(1)
+    ->ThreadRange(1, 8)
+    ->UseRealTime();
+// The hosts' own request on as many threads: how far the framework scales
+// with no table object, the bound on the string pack's scaling.
+BENCHMARK(EnumValueName_HostWithoutTable)
+    ->Name("EnumValueName_HostWithoutTableThreads")
     ->Arg(1)
     ->ThreadRange(1, 8)
     ->UseRealTime();

@@ -1,23 +1,31 @@
 #!/usr/bin/env python3
-"""The goals table of one benchmark run.
+"""The goals table of benchmark runs.
 
 Reads the JSON that bench/run writes, takes the median of the repetitions
 (or the single run with --smoke) and prints two tables: the goals, each
-with its figures, its ratio and whether it holds, and the figures behind
-them. Every ratio divides two figures of the same run. With --smoke it only
-checks that every benchmark ran without error (the ratios of a brief run
-mean little) and exits non-zero otherwise.
+with its figures, its ratio, whether it holds and its floor, and the
+figures behind them. Every ratio divides two figures of the same process.
 
-  ratios.py [--smoke] [--dll-bytes=N] [--counts=counts.json] [--readme=README.md] bench.json [bench.json...]
+  ratios.py [--smoke] [--partial] [--runs=N] [--aslr=on|off] [--dll-bytes=N]
+            [--counts=counts.json] [--readme=README.md] bench.json [bench.json...]
 
-With --readme the goals table, with the run's date and machine, also
-replaces the one in that file (between the START and END lines below);
-bench/run passes bench/README.md on a full run.
-
-Several bench.json files are the runs of several processes: each ratio is
-taken within each process and the median over them printed, with its range,
-so that what one process's addresses decide (a hash seeded from an address,
+Several bench.json files are the processes of one run: each ratio is taken
+within each process and the median over them printed, with its range, so
+that what one process's addresses decide (a hash seeded from an address,
 the placement of code) shows as spread instead of moving the figure.
+
+With --runs=N the files are N runs of as many processes each, in order:
+the tables are those of the last run, and a table before them says per
+goal in how many of the N runs it held.
+
+With --smoke (a brief run, whose ratios mean little) the tables are still
+worked out, so that every figure they need must be there; it exits non-zero
+if a benchmark failed or a figure is missing. --partial allows missing
+figures (a run of some benchmarks only): their rows say "not run".
+
+With --readme the tables, with the run's date and machine, also replace
+those in that file (between the START and END lines below); bench/run
+passes bench/README.md on a full run.
 
 The allocation counters come from counts.json, a run of zynvexauBenchCounts
 (the benchmarks beside the hosts' testing build, which counts).
@@ -47,6 +55,13 @@ def ns(b):
 
 KEYS = (("1", "rows"), ("2", "misses"), ("0", "mixed"))
 
+# What bounds each goal's library side from below.
+EMPTY_CALL = "an empty call into a library"
+EMPTY_CALL_CHAINED = "an empty call, chained"
+EMPTY_STRLEN = "an empty call + strlen of the name"
+EMPTY_STRLEN_CHAINED = "an empty call + strlen, chained"
+HOST_ALONE = "the host request without a table object"
+
 
 def machine():
     """The processor's model and count, from /proc/cpuinfo where there is one."""
@@ -58,15 +73,244 @@ def machine():
         return "?"
 
 
-def spread(values, fmt="%.2f"):
-    """The median of per-process figures, with their range when there are several."""
+def median(values):
     ordered = sorted(values)
     n = len(ordered)
-    median = ordered[n // 2] if n % 2 else (ordered[n // 2 - 1] + ordered[n // 2]) / 2
-    text = fmt % median
-    if n > 1:
-        text += (" (" + fmt + "–" + fmt + ")") % (ordered[0], ordered[-1])
-    return median, text
+    return ordered[n // 2] if n % 2 else (ordered[n // 2 - 1] + ordered[n // 2]) / 2
+
+
+def spread(values, fmt="%.2f"):
+    """The median of per-process figures, with their range when there are several."""
+    mid = median(values)
+    text = fmt % mid
+    if len(values) > 1:
+        text += (" (" + fmt + "–" + fmt + ")") % (min(values), max(values))
+    return mid, text
+
+
+class Missing(Exception):
+    """A figure that the run does not hold."""
+
+
+def figure(run, name, field=None):
+    """The time of benchmark `name` in nanoseconds, or its counter `field`."""
+    if name not in run or (field and field not in run[name]):
+        raise Missing(name + (" " + field if field else ""))
+    return run[name][field] if field else ns(run[name])
+
+
+def goals_of(processes, counted, dll):
+    """The goals of one run: rows of (measure, figures, ratio, ratio text, goal, holds, floor, floor's side);
+    holds is None where a figure is missing."""
+    goals = []
+
+    def per_process(fn):
+        return [fn(lambda name, r=r: figure(r, name), r) for r in processes]
+
+    def goal(measure, target, holds_fn, ratio_fn, figures=None, floor=None, side="", fmt="%.2f"):
+        try:
+            text = ""
+            if figures:
+                first, second, ffmt, unit = figures
+                text = "%s / %s %s" % (spread(per_process(first), ffmt)[1], spread(per_process(second), ffmt)[1], unit)
+            ratio, ratio_text = spread(per_process(ratio_fn), fmt)
+            # A floor is a ratio per process, or (taking no arguments) its own text.
+            floor_text = "" if floor is None else floor() if floor.__code__.co_argcount == 0 else \
+                spread(per_process(floor), fmt)[1]
+            goals.append((measure, text, ratio, ratio_text, target, holds_fn(ratio), floor_text, side))
+        except Missing as missing:
+            goals.append((measure, "not run (%s)" % missing, None, "", target, None, "", side))
+
+    def above(time, name, floor):
+        return time(name) - time(floor)
+
+    def ratio_of(a, b):
+        return lambda time, r: time(a) / time(b)
+
+    def time_of(name):
+        return lambda time, r: time(name)
+
+    goal("value name above the empty-call floor, library / flat_hash_map, rows", "<= 0.50 over >= 5 processes",
+         lambda x: x <= 0.50 and len(processes) >= 5,
+         lambda time, r: above(time, "EnumValue_Library/1", "EnumValue_Floor/0") /
+         above(time, "EnumValue_FlatHashMap/1", "EnumValue_Floor/0"),
+         (lambda time, r: above(time, "EnumValue_Library/1", "EnumValue_Floor/0"),
+          lambda time, r: above(time, "EnumValue_FlatHashMap/1", "EnumValue_Floor/0"), "%.2f", "ns"),
+         lambda: "0 (%.2f ns off)" % median(per_process(time_of("EnumValue_Floor/0"))),
+         EMPTY_CALL + ", taken off both sides")
+    goal("value name, dependent chain, library / flat_hash_map, rows", "<= 0.85", lambda x: x <= 0.85,
+         ratio_of("EnumValueChain_Library/1", "EnumValueChain_FlatHashMap/1"),
+         (time_of("EnumValueChain_Library/1"), time_of("EnumValueChain_FlatHashMap/1"), "%.2f", "ns"),
+         ratio_of("EnumValueChain_Floor/0", "EnumValueChain_FlatHashMap/1"), EMPTY_CALL_CHAINED)
+    goal("type name, library / gperf", "<= 0.90", lambda x: x <= 0.90, ratio_of("EnumType_Library", "EnumType_Gperf"),
+         (time_of("EnumType_Library"), time_of("EnumType_Gperf"), "%.2f", "ns"),
+         ratio_of("EnumType_FloorStrlen", "EnumType_Gperf"), EMPTY_STRLEN)
+    goal("type name, dependent chain, library / gperf", "<= 1.30", lambda x: x <= 1.30,
+         ratio_of("EnumTypeChain_Library", "EnumTypeChain_Gperf"),
+         (time_of("EnumTypeChain_Library"), time_of("EnumTypeChain_Gperf"), "%.2f", "ns"),
+         ratio_of("EnumTypeChain_FloorStrlen", "EnumTypeChain_Gperf"), EMPTY_STRLEN_CHAINED)
+    goal("framework request / plain export, rows", "<= 19", lambda x: x <= 19,
+         ratio_of("EnumValueName_Framework/1", "EnumValue_Library/1"),
+         (time_of("EnumValueName_Framework/1"), time_of("EnumValue_Library/1"), "%.1f", "ns"),
+         ratio_of("EnumValueName_HostWithoutTable/1", "EnumValue_Library/1"), HOST_ALONE, fmt="%.1f")
+    goal("the library's share: framework request / the host request without a table object, rows", "<= 1.35",
+         lambda x: x <= 1.35, ratio_of("EnumValueName_Framework/1", "EnumValueName_HostWithoutTable/1"),
+         (time_of("EnumValueName_Framework/1"), time_of("EnumValueName_HostWithoutTable/1"), "%.1f", "ns"),
+         lambda time, r: 1.0, HOST_ALONE)
+
+    def scaling(benchmark):
+        def ratio(time, r):
+            name = benchmark + "/1/real_time/threads:%d"
+            return figure(r, name % 8, "items_per_second") / figure(r, name % 1, "items_per_second")
+        return ratio
+
+    goal("framework requests per second, 8 threads / 1 thread", ">= 6", lambda x: x >= 6,
+         scaling("EnumValueName_FrameworkThreads"), None, scaling("EnumValueName_HostWithoutTableThreads"),
+         HOST_ALONE + ", its own scaling")
+    goal("property name, reverse lookup / forward lookup", "<= 3.3", lambda x: x <= 3.3,
+         ratio_of("BM_AttributesFromPropertyName", "BM_PropertyName"),
+         (time_of("BM_AttributesFromPropertyName"), time_of("BM_PropertyName"), "%.2f", "ns"),
+         ratio_of("BM_ReverseFloorStrlen/0", "BM_PropertyName"), EMPTY_STRLEN)
+    goal("value name, reverse lookup / forward lookup", "<= 3.5", lambda x: x <= 3.5,
+         ratio_of("BM_EnumValuesFromName", "BM_EnumValueNameForward"),
+         (time_of("BM_EnumValuesFromName"), time_of("BM_EnumValueNameForward"), "%.2f", "ns"),
+         ratio_of("BM_ReverseFloorStrlen/1", "BM_EnumValueNameForward"), EMPTY_STRLEN)
+    try:
+        allocs = figure(counted, "EnumValueName_Framework/1", "allocs/call")
+        alone = figure(counted, "EnumValueName_HostWithoutTable/1", "allocs/call")
+        goals.append(("allocations per framework request over a row", "%.3f" % allocs, allocs, "",
+                      "2: the table object and the name", allocs <= 2.0, "%.3f" % alone, HOST_ALONE))
+    except Missing as missing:
+        goals.append(("allocations per framework request over a row", "not run (%s)" % missing, None, "",
+                      "2: the table object and the name", None, "", HOST_ALONE))
+    if dll:
+        goals.append(("stripped zynvexau.dll", "%d bytes" % dll[0], dll[0] / 1024, "%.1f KiB" % (dll[0] / 1024),
+                      "<= 125 KiB", dll[0] <= 125 * 1024, "", "none measured: no call bounds a size"))
+    else:
+        goals.append(("stripped zynvexau.dll", "not built (windows preset)", None, "", "<= 125 KiB", None, "", ""))
+    return goals
+
+
+def details_of(runs, processes, counted):
+    """The figures behind the goals, from the per-process medians; rows of (measured, figures, ratio)."""
+    details = []
+
+    def t(name):
+        return median([figure(r, name) for r in processes])
+
+    def detail(measured, fn):
+        try:
+            figures, ratio = fn()
+            details.append((measured, figures, ratio))
+        except Missing as missing:
+            details.append((measured, "not run (%s)" % missing, ""))
+
+    detail("a call into a library that does nothing, value shape", lambda: ("%.2f ns" % t("EnumValue_Floor/0"), ""))
+    for arg, keys in KEYS:
+        def lib_umap(arg=arg):
+            lib, umap = t("EnumValue_Library/" + arg), t("EnumValue_UnorderedMap/" + arg)
+            return "%.2f / %.2f ns" % (lib, umap), "%.2f" % (lib / umap)
+
+        def lib_flat(arg=arg):
+            floor = t("EnumValue_Floor/0")
+            lib, flat = t("EnumValue_Library/" + arg) - floor, t("EnumValue_FlatHashMap/" + arg) - floor
+            return "%.2f / %.2f ns" % (lib, flat), "%.2f" % (lib / flat)
+
+        detail("value name, independent, %s: library / unordered_map" % keys, lib_umap)
+        detail("value name, independent, %s: above the floor, library / flat_hash_map" % keys, lib_flat)
+    detail("the same call in a dependent chain", lambda: ("%.2f ns" % t("EnumValueChain_Floor/0"), ""))
+    for arg, keys in KEYS:
+        def chain(arg=arg):
+            lib, umap = t("EnumValueChain_Library/" + arg), t("EnumValueChain_UnorderedMap/" + arg)
+            return "%.2f / %.2f ns" % (lib, umap), "%.2f" % (lib / umap)
+        detail("value name, dependent chain, %s: library / unordered_map" % keys, chain)
+    detail("a call into a library that does nothing, type-name shape", lambda: ("%.2f ns" % t("EnumType_Floor"), ""))
+
+    def type_above():
+        floor, lib, gperf = t("EnumType_Floor"), t("EnumType_Library"), t("EnumType_Gperf")
+        return "%.2f / %.2f ns" % (lib - floor, gperf - floor), "%.2f" % ((lib - floor) / (gperf - floor))
+
+    detail("type name above the floor, library / gperf", type_above)
+    for peer, name in (("FlatHashMap", "flat_hash_map"), ("UnorderedMap", "unordered_map")):
+        def type_peer(peer=peer):
+            lib, other = t("EnumType_Library"), t("EnumType_" + peer)
+            return "%.2f / %.2f ns" % (lib, other), "%.2f" % (lib / other)
+        detail("type name, library / %s<string_view>" % name, type_peer)
+    for peer, name in (("Gperf", "gperf"), ("FlatHashMap", "flat_hash_map")):
+        def chain_peer(peer=peer):
+            lib, other = t("EnumTypeChain_Library"), t("EnumTypeChain_" + peer)
+            return "%.2f / %.2f ns" % (lib, other), "%.2f" % (lib / other)
+        detail("type name, dependent chain, library / %s" % name, chain_peer)
+    detail("full string comparisons per type-name lookup (most; mean)", lambda: (
+        "%g; %.2f" % (figure(runs, "EnumType_Library", "cmp/call max"),
+                      figure(runs, "EnumType_Library", "cmp/call mean")), ""))
+    detail("allocations per call of either plain export", lambda: ("%g" % max(
+        figure(counted, "EnumValue_Library/0", "allocs/call"), figure(counted, "EnumType_Library", "allocs/call")), ""))
+    for arg, keys in KEYS:
+        def widen(arg=arg):
+            fw, exp = t("EnumValueName_Framework/" + arg), t("EnumValueName_ExportAndWiden/" + arg)
+            return "%.1f / %.1f ns" % (fw, exp), "%.1f" % (fw / exp)
+        detail("framework request / (export + widening), %s" % keys, widen)
+    for n in (1, 2, 4, 8):
+        def threads(n=n):
+            rates = [[figure(r, "%s/1/real_time/threads:%d" % (b, k), "items_per_second")
+                      for b in ("EnumValueName_FrameworkThreads", "EnumValueName_HostWithoutTableThreads",
+                                "EnumValueName_ExportAndWidenThreads") for k in (n, 1)] for r in processes]
+            rate = [median([p[i] for p in rates]) for i in range(6)]
+            scale = [median([p[i] / p[i + 1] for p in rates]) for i in (0, 2, 4)]
+            return "%.2f; %.2f; %.1f M/s" % (rate[0] / 1e6, rate[2] / 1e6, rate[4] / 1e6), \
+                "%.2f; %.2f; %.2f" % tuple(scale)
+        detail("requests per second on %d thread%s: framework; host without a table; export + widening" % (
+            n, "s" if n > 1 else ""), threads)
+    for arg, where in (("0", "first"), ("1", "middle"), ("2", "last")):
+        def prop(arg=arg):
+            return "%.1f; %.1f ns" % (t("PropertyName_Framework/" + arg), t("PropertyName_WidenOnly/" + arg)), ""
+        detail("property name through the framework, %s row; widening alone" % where, prop)
+    return details
+
+
+def run_report(loaded, counted, dll, aslr):
+    """The goals and the figures of one run (its processes' files), as lines of Markdown, and its goals."""
+    data, runs, _ = loaded[0]
+    processes = [r for _, r, _ in loaded]
+    goals = goals_of(processes, counted, dll)
+    details = details_of(runs, processes, counted)
+    ctx = data["context"]
+    loads = [" ".join("%.1f" % x for x in d["context"].get("load_avg", [])) or "?" for d, _, _ in loaded]
+    repetitions = next((b.get("repetitions", 1) for b in runs.values()), 1)
+    report = ["Run of %s on %s (%s, %d CPUs at %s MHz); %d process%s, each the median of %s repetitions, "
+              "address randomisation %s; load average at each process's start: %s." % (
+                  ctx.get("date", "?"), ctx.get("host_name", "?"), machine(), ctx.get("num_cpus", 0),
+                  ctx.get("mhz_per_cpu", "?"), len(processes), "es" if len(processes) > 1 else "", repetitions,
+                  {"on": "on (each process at addresses of its own)",
+                   "off": "off (setarch -R: every process at the same addresses)"}.get(aslr, "not known"),
+                  "; ".join(loads)),
+              "Figures and ratios: the median over the processes, (lowest–highest) beside it. The floor is the "
+              "same ratio, measured in the same processes, with the library's side replaced by what bounds it "
+              "(the last column): an empty call, an empty call and strlen, or the hosts' own request without a "
+              "table object; for the 8-thread goal the same scaling of the hosts' own request."]
+    report += ["", "| measure | figures | ratio | goal | holds | floor | floor: the library's side replaced by |",
+               "|---|---|---:|---|---|---:|---|"]
+    for measure, figures, _, ratio_text, target, holds, floor, side in goals:
+        held = "not run" if holds is None else "yes" if holds else "**no**"
+        report.append("| %s | %s | %s | %s | %s | %s | %s |" % (measure, figures, ratio_text, target, held, floor, side))
+    report += ["", "| measured | figures | ratio |", "|---|---|---:|"]
+    report += ["| %s | %s | %s |" % row for row in details]
+    return report, goals
+
+
+def holds_report(all_goals, dates):
+    """Per goal, its ratio in each run and in how many runs it held."""
+    n = len(all_goals)
+    lines = ["%d runs (%s); each goal's ratio in each run and in how many it held:" % (n, "; ".join(dates)), "",
+             "| measure | goal | " + " | ".join("run %d" % (i + 1) for i in range(n)) + " | held |",
+             "|---|---|" + "---:|" * n + "---|"]
+    for row in zip(*all_goals):
+        measure, target = row[0][0], row[0][4]
+        ratios = [(g[3] or g[1]).split(" (")[0] if g[5] is not None else "not run" for g in row]
+        held = sum(1 for g in row if g[5])
+        lines.append("| %s | %s | %s | %d of %d |" % (measure, target, " | ".join(ratios), held, n))
+    return lines
 
 
 START = "<!-- The goals table of the last full run: bench/ratios.py --readme writes what follows. -->"
@@ -85,168 +329,47 @@ def write_into(path, report):
         f.write(before + START + "\n\n" + "\n".join(report) + "\n\n" + END + after)
 
 
+def option(argv, name, default=None):
+    values = [a.split("=", 1)[1] for a in argv if a.startswith(name + "=")]
+    return values[-1] if values else default
+
+
 def main(argv):
-    smoke = "--smoke" in argv
-    readme = [a.split("=", 1)[1] for a in argv if a.startswith("--readme=")]
-    dll = [int(a.split("=", 1)[1]) for a in argv if a.startswith("--dll-bytes=")]
+    smoke, partial = "--smoke" in argv, "--partial" in argv
+    readme = option(argv, "--readme")
+    dll = [int(option(argv, "--dll-bytes"))] if option(argv, "--dll-bytes") else []
+    runs_count = int(option(argv, "--runs", "1"))
+    aslr = option(argv, "--aslr", "")
     paths = [a for a in argv if not a.startswith("--")]
+    if not paths or runs_count < 1 or len(paths) % runs_count:
+        raise SystemExit("ratios.py: %d files are not %d runs of as many processes each" % (len(paths), runs_count))
     loaded = [load(path) for path in paths]
-    data, runs, errors = loaded[0]
-    processes = [r for _, r, _ in loaded]
-    for _, _, more in loaded[1:]:
-        errors += more
-    count_paths = [a.split("=", 1)[1] for a in argv if a.startswith("--counts=")]
-    counted = runs
-    if count_paths:
-        _, counted, count_errors = load(count_paths[0])
+    errors = [e for _, _, more in loaded for e in more]
+    counted = loaded[0][1]
+    if option(argv, "--counts"):
+        _, counted, count_errors = load(option(argv, "--counts"))
         errors += count_errors
     if errors:
         print("benchmarks that failed:\n  " + "\n  ".join(errors))
         return 1
+
+    per_run = len(paths) // runs_count
+    all_goals, dates, report = [], [], []
+    for i in range(runs_count):
+        report, goals = run_report(loaded[i * per_run:(i + 1) * per_run], counted, dll, aslr)
+        all_goals.append(goals)
+        dates.append(loaded[i * per_run][0]["context"].get("date", "?"))
+    if runs_count > 1:
+        report = holds_report(all_goals, dates) + ["", "The last run:", ""] + report
+    missing = [line for line in report if "not run (" in line]
     if smoke:
-        print("%d benchmarks ran without error" % sum(len(r) for r in processes))
-        return 0
-
-    # Every figure below is the median over the processes of each process's
-    # own median: a ratio is taken within one process, then across them.
-    def per_process(fn):
-        return [fn(lambda name, r=r: ns(r[name]), r) for r in processes]
-
-    def t(name):
-        return spread(per_process(lambda time, r: time(name)))[0]
-
-    goals = []  # (measure, figures, ratio, goal, holds, floor)
-
-    def goal(measure, figure_fn, ratio_fn, target, holds_fn, floor_fn=None, fmt="%.2f"):
-        figures = spread(per_process(figure_fn[0]), figure_fn[1])[1] + " / " + \
-            spread(per_process(figure_fn[2]), figure_fn[1])[1] + " " + figure_fn[3] if figure_fn else ""
-        ratio, ratio_text = spread(per_process(ratio_fn), fmt)
-        floor_text = spread(per_process(floor_fn), fmt)[1] if floor_fn else ""
-        goals.append((measure, figures, ratio_text, target, "yes" if holds_fn(ratio) else "**no**", floor_text))
-
-    def above(time, name, floor):
-        return time(name) - time(floor)
-
-    goal("value name above the empty-call floor, library / flat_hash_map, rows",
-         (lambda time, r: above(time, "EnumValue_Library/1", "EnumValue_Floor/0"), "%.2f",
-          lambda time, r: above(time, "EnumValue_FlatHashMap/1", "EnumValue_Floor/0"), "ns"),
-         lambda time, r: above(time, "EnumValue_Library/1", "EnumValue_Floor/0") /
-         above(time, "EnumValue_FlatHashMap/1", "EnumValue_Floor/0"),
-         "<= 0.50 over >= 5 processes", lambda x: x <= 0.50 and len(processes) >= 5)
-    goal("value name, dependent chain, library / flat_hash_map, rows",
-         (lambda time, r: time("EnumValueChain_Library/1"), "%.2f",
-          lambda time, r: time("EnumValueChain_FlatHashMap/1"), "ns"),
-         lambda time, r: time("EnumValueChain_Library/1") / time("EnumValueChain_FlatHashMap/1"),
-         "<= 0.85", lambda x: x <= 0.85,
-         lambda time, r: time("EnumValueChain_Floor/0") / time("EnumValueChain_FlatHashMap/1"))
-    goal("type name, library / gperf",
-         (lambda time, r: time("EnumType_Library"), "%.2f", lambda time, r: time("EnumType_Gperf"), "ns"),
-         lambda time, r: time("EnumType_Library") / time("EnumType_Gperf"), "<= 0.90", lambda x: x <= 0.90,
-         lambda time, r: time("EnumType_FloorStrlen") / time("EnumType_Gperf"))
-    goal("type name, dependent chain, library / gperf",
-         (lambda time, r: time("EnumTypeChain_Library"), "%.2f", lambda time, r: time("EnumTypeChain_Gperf"), "ns"),
-         lambda time, r: time("EnumTypeChain_Library") / time("EnumTypeChain_Gperf"), "<= 1.30",
-         lambda x: x <= 1.30, lambda time, r: time("EnumTypeChain_FloorStrlen") / time("EnumTypeChain_Gperf"))
-    goal("framework request / plain export, rows",
-         (lambda time, r: time("EnumValueName_Framework/1"), "%.1f", lambda time, r: time("EnumValue_Library/1"), "ns"),
-         lambda time, r: time("EnumValueName_Framework/1") / time("EnumValue_Library/1"), "<= 19",
-         lambda x: x <= 19, lambda time, r: time("EnumValueName_HostWithoutTable/1") / time("EnumValue_Library/1"),
-         fmt="%.1f")
-    goal("the library's share: framework request / the host request without a table object, rows",
-         (lambda time, r: time("EnumValueName_Framework/1"), "%.1f",
-          lambda time, r: time("EnumValueName_HostWithoutTable/1"), "ns"),
-         lambda time, r: time("EnumValueName_Framework/1") / time("EnumValueName_HostWithoutTable/1"), "<= 1.35",
-         lambda x: x <= 1.35, lambda time, r: 1.0)
-
-    def rate(r, n):
-        return r["EnumValueName_FrameworkThreads/1/real_time/threads:%d" % n]["items_per_second"]
-
-    goal("framework requests per second, 8 threads / 1 thread", None,
-         lambda time, r: rate(r, 8) / rate(r, 1), ">= 6", lambda x: x >= 6)
-    goal("property name, reverse lookup / forward lookup",
-         (lambda time, r: time("BM_AttributesFromPropertyName"), "%.2f", lambda time, r: time("BM_PropertyName"), "ns"),
-         lambda time, r: time("BM_AttributesFromPropertyName") / time("BM_PropertyName"), "<= 3.3",
-         lambda x: x <= 3.3)
-    goal("value name, reverse lookup / forward lookup",
-         (lambda time, r: time("BM_EnumValuesFromName"), "%.2f", lambda time, r: time("BM_EnumValueNameForward"), "ns"),
-         lambda time, r: time("BM_EnumValuesFromName") / time("BM_EnumValueNameForward"), "<= 3.5",
-         lambda x: x <= 3.5)
-    allocs = counted["EnumValueName_Framework/1"]["allocs/call"]
-    goals.append(("allocations per framework request over a row", "%.3f" % allocs, "",
-                  "2: the table object and the name", "yes" if allocs <= 2.0 else "**no**", ""))
-    if dll:
-        goals.append(("stripped zynvexau.dll", "%d bytes" % dll[0], "%.1f KiB" % (dll[0] / 1024), "<= 125 KiB",
-                      "yes" if dll[0] <= 125 * 1024 else "**no**", ""))
-    else:
-        goals.append(("stripped zynvexau.dll", "not built (windows preset)", "", "<= 125 KiB", "?", ""))
-
-    details = []  # (measured, figure, ratio)
-
-    def detail(measured, figure, ratio=""):
-        details.append((measured, figure, ratio))
-
-    floor = t("EnumValue_Floor/0")
-    detail("a call into a library that does nothing, value shape", "%.2f ns" % floor)
-    for arg, keys in KEYS:
-        lib, flat, umap = (t("EnumValue_%s/%s" % (c, arg)) for c in ("Library", "FlatHashMap", "UnorderedMap"))
-        detail("value name, independent, %s: library / unordered_map" % keys, "%.2f / %.2f ns" % (lib, umap),
-               "%.2f" % (lib / umap))
-        detail("value name, independent, %s: above the floor, library / flat_hash_map" % keys,
-               "%.2f / %.2f ns" % (lib - floor, flat - floor), "%.2f" % ((lib - floor) / (flat - floor)))
-    chain_floor = t("EnumValueChain_Floor/0")
-    detail("the same call in a dependent chain", "%.2f ns" % chain_floor)
-    for arg, keys in KEYS:
-        lib, umap = t("EnumValueChain_Library/" + arg), t("EnumValueChain_UnorderedMap/" + arg)
-        detail("value name, dependent chain, %s: library / unordered_map" % keys, "%.2f / %.2f ns" % (lib, umap),
-               "%.2f" % (lib / umap))
-    tfloor = t("EnumType_Floor")
-    detail("a call into a library that does nothing, type-name shape", "%.2f ns" % tfloor)
-    lib, gperf = t("EnumType_Library"), t("EnumType_Gperf")
-    detail("type name above the floor, library / gperf", "%.2f / %.2f ns" % (lib - tfloor, gperf - tfloor),
-           "%.2f" % ((lib - tfloor) / (gperf - tfloor)))
-    for peer, name in (("FlatHashMap", "flat_hash_map"), ("UnorderedMap", "unordered_map")):
-        other = t("EnumType_" + peer)
-        detail("type name, library / %s<string_view>" % name, "%.2f / %.2f ns" % (lib, other), "%.2f" % (lib / other))
-    lib, gperf, flat = (t("EnumTypeChain_" + c) for c in ("Library", "Gperf", "FlatHashMap"))
-    detail("type name, dependent chain, library / gperf", "%.2f / %.2f ns" % (lib, gperf), "%.2f" % (lib / gperf))
-    detail("type name, dependent chain, library / flat_hash_map", "%.2f / %.2f ns" % (lib, flat), "%.2f" % (lib / flat))
-    census = runs["EnumType_Library"]
-    detail("full string comparisons per type-name lookup (most; mean)",
-           "%g; %.2f" % (census["cmp/call max"], census["cmp/call mean"]))
-    detail("allocations per call of either plain export", "%g" % max(
-        counted["EnumValue_Library/0"]["allocs/call"], counted["EnumType_Library"]["allocs/call"]))
-    for arg, keys in KEYS:
-        fw, exp = t("EnumValueName_Framework/" + arg), t("EnumValueName_ExportAndWiden/" + arg)
-        detail("framework request / (export + widening), %s" % keys, "%.1f / %.1f ns" % (fw, exp), "%.1f" % (fw / exp))
-    for n in (1, 2, 4, 8):
-        fw = runs["EnumValueName_FrameworkThreads/1/real_time/threads:%d" % n]["items_per_second"]
-        exp = runs["EnumValueName_ExportAndWidenThreads/1/real_time/threads:%d" % n]["items_per_second"]
-        detail("requests per second on %d thread%s: framework; export + widening" % (n, "s" if n > 1 else ""),
-               "%.2f M/s; %.1f M/s" % (fw / 1e6, exp / 1e6), "%.2f; %.2f" % (
-                   fw / runs["EnumValueName_FrameworkThreads/1/real_time/threads:1"]["items_per_second"],
-                   exp / runs["EnumValueName_ExportAndWidenThreads/1/real_time/threads:1"]["items_per_second"]))
-    for arg, where in (("0", "first"), ("1", "middle"), ("2", "last")):
-        fw, widen = t("PropertyName_Framework/" + arg), t("PropertyName_WidenOnly/" + arg)
-        detail("property name through the framework, %s row; widening alone" % where, "%.1f; %.1f ns" % (fw, widen))
-
-    report = []
-    ctx = data["context"]
-    loads = [" ".join("%.1f" % x for x in d["context"].get("load_avg", [])) or "?" for d, _, _ in loaded]
-    report.append("Run of %s on %s (%s, %d CPUs at %s MHz); %d process%s, each the median of %s repetitions; load "
-          "average at each process's start: %s." % (
-              ctx.get("date", "?"), ctx.get("host_name", "?"), machine(), ctx.get("num_cpus", 0),
-              ctx.get("mhz_per_cpu", "?"), len(processes), "es" if len(processes) > 1 else "",
-              runs["EnumValue_Library/0"].get("repetitions", 1), "; ".join(loads)))
-    report.append("Figures and ratios: the median over the processes, (lowest–highest) beside it. The floor is the "
-          "same ratio with the library's side replaced by what bounds it: an empty call, an empty call and "
-          "strlen, or the hosts' own request without a table object.")
-    report += ["", "| measure | figures | ratio | goal | holds | floor |", "|---|---|---:|---|---|---:|"]
-    report += ["| %s | %s | %s | %s | %s | %s |" % row for row in goals]
-    report += ["", "| measured | figures | ratio |", "|---|---|---:|"]
-    report += ["| %s | %s | %s |" % row for row in details]
+        report.insert(0, "A brief run: its ratios mean little; the figures show that every benchmark ran.")
     print("\n".join(report))
-    for path in readme:
-        write_into(path, report)
+    if missing and not partial:
+        print("figures missing from the run: %d rows" % len(missing))
+        return 1
+    if readme and not smoke:
+        write_into(readme, report)
     return 0
 
 

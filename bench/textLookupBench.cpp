@@ -7,6 +7,7 @@
 #include <zynvexau/textLookup.h>
 
 #include "benchKeys.h"
+#include "peers.h"
 
 #include <benchmark/benchmark.h>
 
@@ -156,6 +157,20 @@ void BM_EnumValuesFromName(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_EnumValuesFromName);
+
+// The floor of a reverse lookup over the same names: a call into another
+// library that measures the name with strlen and answers at once (0 the
+// property names, 1 the value names).
+void BM_ReverseFloorStrlen(benchmark::State& state) {
+    const std::vector<std::string>& names = state.range(0) == 0 ? propertyNames() : valueNames();
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(peerFloorStrlenTypeID(names[i].c_str()));
+        if (++i == names.size()) i = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ReverseFloorStrlen)->Arg(0)->Arg(1);
 
 // Names that match nothing: each known name with its last letter changed.
 void BM_EnumValuesFromNameMiss(benchmark::State& state) {
