@@ -4,6 +4,7 @@
 // only when no attribute's type name equals the input.
 #include <zynvexau/enumLookup.h>
 #include "fuzzCheck.h"
+#include "listing/listingWalk.h"
 
 #include <cstring>
 #include <string>
@@ -17,12 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // lookup's hash index.
     int32_t named = 0;
     bool listed = false;
-    for (int32_t i = 0; i < GetVexaEnumAttributeCount(); ++i) {
-        const int32_t attribute = GetVexaEnumAttributeAt(i);
+    listingWalk::forEachEnumAttribute([&](int32_t attribute) {
         const char* typeName = GetVexaEnumTypeName(attribute);
         if (attribute == id) listed = true;
         if (typeName != nullptr && std::strcmp(typeName, name) == 0 && named == 0) named = attribute;
-    }
+    });
 
     if (id != 0) {
         const char* typeName = GetVexaEnumTypeName(id);

@@ -9,6 +9,7 @@
 // mode byte's high bits, so that the fuzzer spends its time near real rows.
 #include <zynvexau/enumLookup.h>
 #include "fuzzCheck.h"
+#include "listing/listingWalk.h"
 
 #include <cstring>
 
@@ -24,9 +25,7 @@ int32_t read32(const uint8_t* data, size_t size, size_t at) {
 // Whether the listing exports list `attribute`, by a walk over all of them:
 // the oracle shares nothing with the lookup's hash indexes.
 bool listed(int32_t attribute) {
-    for (int32_t i = 0; i < GetVexaEnumAttributeCount(); ++i)
-        if (GetVexaEnumAttributeAt(i) == attribute) return true;
-    return false;
+    return !listingWalk::forEachEnumAttribute([attribute](int32_t id) { return id != attribute; });
 }
 }  // namespace
 
@@ -49,19 +48,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const char* name = GetVexaEnumValueName(attribute, value);
     const bool hasTable = listed(attribute);
+    // The text of the first row whose key is the value, through the listing.
     const char* first = nullptr;
-    bool found = false;
-    if (hasTable) {
-        for (int32_t i = 0; !found; ++i) {
-            int32_t key = 0;
-            const char* text = GetVexaEnumValueAt(attribute, i, &key);
-            if (text == nullptr) break;
-            if (key == value) {
-                first = text;
-                found = true;
-            }
-        }
-    }
+    if (hasTable)
+        listingWalk::forEachEnumValue(attribute, [&first, value](int32_t, int32_t key, const char* text) {
+            if (key == value) first = text;
+            return key != value;
+        });
+    const bool found = first != nullptr;
 
     if (name != nullptr) {
         FUZZ_CHECK(hasTable, "attribute %d has no table, yet %d is named '%s'", static_cast<int>(attribute),

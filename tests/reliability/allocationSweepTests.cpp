@@ -16,7 +16,7 @@
 #include "testing/quelmTesting.h"
 #include <zynkeshu/tObject.h>
 
-#include "support/enumListing.h"
+#include "listing/listingWalk.h"
 #include "support/loadStateFixture.h"
 
 #include "support/wideText.h"
@@ -81,17 +81,15 @@ struct tEnumRow {
 
 std::vector<int32_t> catalogueAttributes() {
     std::vector<int32_t> ids;
-    support::forEachEnumAttribute([&ids](int32_t id) { ids.push_back(id); });
+    listingWalk::forEachEnumAttribute([&ids](int32_t id) { ids.push_back(id); });
     return ids;
 }
 
 std::vector<tEnumRow> enumRows(int32_t attribute) {
     std::vector<tEnumRow> rows;
-    for (int32_t i = 0; i < GetVexaEnumValueCount(attribute); ++i) {
-        tEnumRow row{0, nullptr};
-        row.name = GetVexaEnumValueAt(attribute, i, &row.value);
-        rows.push_back(row);
-    }
+    listingWalk::forEachEnumValue(attribute, [&rows](int32_t, int32_t value, const char* name) {
+        rows.push_back({value, name});
+    });
     return rows;
 }
 

@@ -14,6 +14,7 @@
 #include <zynkeshu/tObject.h>
 #include <zynvexau/zynvexauVersion.h>
 
+#include "listing/listingWalk.h"
 #include "support/wideText.h"
 
 #include <gtest/gtest.h>
@@ -141,16 +142,13 @@ tAnswer ask(const iStringResource& pack, const tQuestion& question) {
 
 std::vector<tQuestion> questions(const tCppEnglishStringPack& pack) {
     std::vector<tQuestion> plain, packed;
-    for (int32_t i = 0; i < GetVexaEnumAttributeCount(); ++i) {
-        const int32_t attribute = GetVexaEnumAttributeAt(i);
+    listingWalk::forEachEnumAttribute([&](int32_t attribute) {
         const int32_t count = GetVexaEnumValueCount(attribute);
-        for (int32_t row = 0; row < count; ++row) {
-            int32_t value = 0;
-            GetVexaEnumValueAt(attribute, row, &value);
+        listingWalk::forEachEnumValue(attribute, [&](int32_t row, int32_t value, const char*) {
             plain.push_back({tKind::kValueName, attribute, value, {}});
             plain.push_back({tKind::kValueListing, attribute, row, {}});
             packed.push_back({tKind::kValueText, attribute, value, {}});
-        }
+        });
         plain.push_back({tKind::kValueName, attribute, INT32_MIN, {}});
         plain.push_back({tKind::kValueListing, attribute, count, {}});
         packed.push_back({tKind::kValueText, attribute, INT32_MAX, {}});
@@ -160,7 +158,7 @@ std::vector<tQuestion> questions(const tCppEnglishStringPack& pack) {
             plain.push_back({tKind::kAttributeOfType, 0, 0, std::string(type) + " "});
             plain.push_back({tKind::kAttributeOfType, 0, 0, std::string(type).substr(0, std::string(type).size() - 1)});
         }
-    }
+    });
     for (int32_t attribute : {0, 17, 81, -1, INT32_MIN, INT32_MAX}) {
         plain.push_back({tKind::kValueName, attribute, 0, {}});
         packed.push_back({tKind::kHasValues, attribute, 0, {}});

@@ -5,6 +5,7 @@
 #include "testing/plixTesting.h"
 #include "testing/quelmTesting.h"
 
+#include "listing/listingWalk.h"
 #include "support/wideText.h"
 
 #include <gtest/gtest.h>
@@ -154,8 +155,9 @@ TEST_F(StringPack, AttributesWithTablesIncludeThoseWithEmptyNames) {
     for (long attribute : {0L, 17L, 79L, 81L, 8591L, -1L, 80L + 65536L})
         EXPECT_EQ(pack.doesAttributeHaveEnumeratedValues(attribute), 0u);
     int32_t answered = 0;
-    for (int32_t i = 0; i < GetVexaEnumAttributeCount(); ++i)
-        answered += static_cast<int32_t>(pack.doesAttributeHaveEnumeratedValues(GetVexaEnumAttributeAt(i)));
+    listingWalk::forEachEnumAttribute([&](int32_t attribute) {
+        answered += static_cast<int32_t>(pack.doesAttributeHaveEnumeratedValues(attribute));
+    });
     EXPECT_EQ(answered, static_cast<int32_t>(nZYNVEXA100::figures::kEnumAttributes));
 }
 

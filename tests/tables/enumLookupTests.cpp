@@ -8,7 +8,7 @@
 #include "testing/plixTesting.h"
 
 #include "support/guardedPage.h"
-#include "support/enumListing.h"
+#include "listing/listingWalk.h"
 #include "support/sharedLibrary.h"
 #include "internal/publishedFigures.h"
 
@@ -39,8 +39,8 @@ struct tAttribute {
 const std::vector<tAttribute>& listedCatalogue() {
     static const std::vector<tAttribute> catalogue = [] {
         std::vector<tAttribute> result;
-        support::forEachEnumAttribute([&result](int32_t id) { result.push_back(tAttribute{id, {}}); });
-        support::forEachEnumRow([&result](int32_t id, int32_t, int32_t value, const char* name) {
+        listingWalk::forEachEnumAttribute([&result](int32_t id) { result.push_back(tAttribute{id, {}}); });
+        listingWalk::forEachEnumRow([&result](int32_t id, int32_t, int32_t value, const char* name) {
             for (tAttribute& attribute : result)
                 if (attribute.id == id) attribute.rows.push_back(tRow{value, name});
         });

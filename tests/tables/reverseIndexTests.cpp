@@ -5,7 +5,7 @@
 #include <zynvexau/enumLookup.h>
 #include <zynvexau/textLookup.h>
 
-#include "support/enumListing.h"
+#include "listing/listingWalk.h"
 
 #include <gtest/gtest.h>
 
@@ -19,14 +19,15 @@ namespace reverse = nZYNVEXA100::reverse;
 
 std::size_t longestPropertyName() {
     std::size_t longest = 0;
-    for (int32_t i = 0; i < GetVexaPropertyNameCount(); ++i)
-        longest = std::max(longest, std::string(GetVexaPropertyNameAt(i, nullptr)).size());
+    listingWalk::forEachKeyed(listingWalk::tKeyedList::kPropertyNames, [&longest](int32_t, const char* name) {
+        longest = std::max(longest, std::string(name).size());
+    });
     return longest;
 }
 
 std::size_t longestValueName() {
     std::size_t longest = 0;
-    support::forEachEnumRow([&longest](int32_t, int32_t, int32_t, const char* name) {
+    listingWalk::forEachEnumRow([&longest](int32_t, int32_t, int32_t, const char* name) {
         longest = std::max(longest, std::string(name).size());
     });
     return longest;

@@ -7,7 +7,7 @@
 #include "testing/plixTesting.h"
 
 #include "support/guardedPage.h"
-#include "support/enumListing.h"
+#include "listing/listingWalk.h"
 #include "support/sharedLibrary.h"
 #include "internal/publishedFigures.h"
 
@@ -118,7 +118,7 @@ TEST(TextListing, AgreesWithTheLookupByKey) {
 
 TEST(EnumTypeListing, EveryTypedAttributeInAscendingOrder) {
     std::vector<std::pair<int32_t, const char*>> expected;
-    support::forEachEnumAttribute([&expected](int32_t id) {
+    listingWalk::forEachEnumAttribute([&expected](int32_t id) {
         if (const char* type = GetVexaEnumTypeName(id)) expected.emplace_back(id, type);
     });
     ASSERT_EQ(static_cast<int32_t>(nZYNVEXA100::figures::kEnumTypeNames), GetVexaEnumTypeCount());
@@ -147,7 +147,7 @@ std::map<std::string, std::vector<int32_t>> scannedPropertyNames() {
 // and then stored order, by scanning.
 std::map<std::string, std::vector<std::pair<int32_t, int32_t>>> scannedValueNames() {
     std::map<std::string, std::vector<std::pair<int32_t, int32_t>>> names;
-    support::forEachEnumRow(
+    listingWalk::forEachEnumRow(
         [&names](int32_t id, int32_t, int32_t value, const char* name) { names[name].emplace_back(id, value); });
     return names;
 }

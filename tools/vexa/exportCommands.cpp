@@ -6,6 +6,8 @@
 #include "nearestNames.h"
 #include "statusCodes.h"
 
+#include "listing/listingWalk.h"
+
 #include <zynvexau/enumLookup.h>
 #include <zynvexau/textLookup.h>
 #include <zynvexau/zynvexauVersion.h>
@@ -37,47 +39,35 @@ tRowKind rowKindOf(const std::string& kind) {
 void collect(tRowKind kind, std::vector<tRow>& rows) {
     tRow row;
     row.kind = kind;
+    const auto keyed = [&rows, &row](int32_t key, const char* text) {
+        row.key = key;
+        row.text = text;
+        rows.push_back(row);
+    };
+    using listingWalk::tKeyedList;
     switch (kind) {
     case tRowKind::kFragment:
-        for (int32_t i = 0; i < GetVexaReportFragmentCount(); ++i) {
-            row.text = GetVexaReportFragmentAt(i, &row.key);
-            rows.push_back(row);
-        }
+        listingWalk::forEachKeyed(tKeyedList::kReportFragments, keyed);
         break;
     case tRowKind::kLabel:
-        for (int32_t i = 0; i < GetVexaErrorPropertyLabelCount(); ++i) {
-            row.text = GetVexaErrorPropertyLabelAt(i, &row.key);
-            rows.push_back(row);
-        }
+        listingWalk::forEachKeyed(tKeyedList::kErrorPropertyLabels, keyed);
         break;
     case tRowKind::kProperty:
-        for (int32_t i = 0; i < GetVexaPropertyNameCount(); ++i) {
-            row.text = GetVexaPropertyNameAt(i, &row.key);
-            rows.push_back(row);
-        }
+        listingWalk::forEachKeyed(tKeyedList::kPropertyNames, keyed);
         break;
     case tRowKind::kType:
-        for (int32_t i = 0; i < GetVexaEnumTypeCount(); ++i) {
-            row.text = GetVexaEnumTypeAt(i, &row.key);
-            rows.push_back(row);
-        }
+        listingWalk::forEachKeyed(tKeyedList::kEnumTypes, keyed);
         break;
     case tRowKind::kValue:
-        for (int32_t a = 0; a < GetVexaEnumAttributeCount(); ++a) {
-            row.key = GetVexaEnumAttributeAt(a);
-            for (int32_t r = 0; r < GetVexaEnumValueCount(row.key); ++r) {
-                row.text = GetVexaEnumValueAt(row.key, r, &row.value);
-                rows.push_back(row);
-            }
-        }
+        listingWalk::forEachEnumRow([&rows](int32_t attribute, int32_t, int32_t value, const char* name) {
+            rows.push_back(valueRow(attribute, value, name));
+        });
         break;
     case tRowKind::kAttribute:
-        for (int32_t a = 0; a < GetVexaEnumAttributeCount(); ++a) {
-            row.key = GetVexaEnumAttributeAt(a);
-            const char* property = GetVexaPropertyName(row.key);
-            row.text = property != nullptr ? property : "";
-            rows.push_back(row);
-        }
+        listingWalk::forEachEnumAttribute([&keyed](int32_t attribute) {
+            const char* property = GetVexaPropertyName(attribute);
+            keyed(attribute, property != nullptr ? property : "");
+        });
         break;
     case tRowKind::kStatus:
         for (const tStatusCode& code : kStatusCodes) rows.push_back(statusRow(code));

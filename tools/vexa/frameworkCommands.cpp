@@ -2,6 +2,8 @@
 // read the tables through the string resource framework, as a program does.
 #include "dispatch.h"
 
+#include "listing/listingWalk.h"
+
 #include <zynvexau/enumLookup.h>
 #include <zynvexau/zynvexauVersion.h>
 
@@ -111,16 +113,20 @@ int enumList(tContext& context) {
         return fail(context, kExitNoMatch,
                     "vexa enum: attribute " + std::to_string(command.number) + " has no enumerated values");
     tAnswer answer(command, context.out);
-    for (int32_t i = 0; i < count; ++i) {
-        int32_t value = 0;
-        const char* name = GetVexaEnumValueAt(command.number, i, &value);
-        if (name == nullptr)
-            return fail(context, kExitLibraryFailure,
-                        "vexa enum: row " + std::to_string(i) + " of attribute " + std::to_string(command.number) +
-                            " is missing");
+    int32_t missing = -1;
+    listingWalk::forEachEnumValue(command.number, [&](int32_t row, int32_t value, const char* name) {
+        if (name == nullptr) {
+            missing = row;
+            return false;
+        }
         answer.add(valueRow(command.number, value, name), SIZE_MAX,
                    [&] { return std::to_string(value) + "\t" + answer.field(name); });
-    }
+        return true;
+    });
+    if (missing >= 0)
+        return fail(context, kExitLibraryFailure,
+                    "vexa enum: row " + std::to_string(missing) + " of attribute " + std::to_string(command.number) +
+                        " is missing");
     answer.finish();
     return kExitAnswered;
 }
@@ -226,15 +232,13 @@ int runDescribe(tContext& context) {
         if (result != kExitAnswered) return result;
         answer.add(valueRow(id, command.value, name.c_str()), SIZE_MAX,
                    [&] { return "value\t" + std::to_string(command.value) + "\t" + name; });
-    } else {
-        for (int32_t i = 0; i < count; ++i) {
-            int32_t value = 0;
-            const char* name = GetVexaEnumValueAt(id, i, &value);
-            if (name == nullptr)
-                return fail(context, kExitLibraryFailure, prefix + "a row of the attribute is missing");
-            answer.add(valueRow(id, value, name), SIZE_MAX,
-                       [&] { return "value\t" + std::to_string(value) + "\t" + name; });
-        }
+    } else if (!listingWalk::forEachEnumValue(id, [&](int32_t, int32_t value, const char* name) {
+                   if (name == nullptr) return false;
+                   answer.add(valueRow(id, value, name), SIZE_MAX,
+                              [&] { return "value\t" + std::to_string(value) + "\t" + name; });
+                   return true;
+               })) {
+        return fail(context, kExitLibraryFailure, prefix + "a row of the attribute is missing");
     }
     answer.finish();
     return kExitAnswered;
@@ -327,22 +331,23 @@ int runDump(tContext& context) {
         json.endArray();
     }
     json.endObject().key("enums").beginArray();
-    const int32_t attributes = GetVexaEnumAttributeCount();
-    for (int32_t a = 0; a < attributes; ++a) {
-        const int32_t id = GetVexaEnumAttributeAt(a);
+    int32_t broken = 0;  // the attribute with a row missing
+    listingWalk::forEachEnumAttribute([&](int32_t id) {
         json.beginObject().key("attribute").value(id).key("type").value(GetVexaEnumTypeName(id));
         json.key("rows").beginArray();
-        const int32_t count = GetVexaEnumValueCount(id);
-        for (int32_t i = 0; i < count; ++i) {
-            int32_t value = 0;
-            const char* name = GetVexaEnumValueAt(id, i, &value);
-            if (name == nullptr)
-                return fail(context, kExitLibraryFailure,
-                            "vexa dump: a row of attribute " + std::to_string(id) + " is missing");
-            json.beginArray().value(value).value(name).endArray();
+        if (!listingWalk::forEachEnumValue(id, [&json](int32_t, int32_t value, const char* name) {
+                if (name != nullptr) json.beginArray().value(value).value(name).endArray();
+                return name != nullptr;
+            })) {
+            broken = id;
+            return false;
         }
         json.endArray().endObject();
-    }
+        return true;
+    });
+    if (broken != 0)
+        return fail(context, kExitLibraryFailure,
+                    "vexa dump: a row of attribute " + std::to_string(broken) + " is missing");
     json.endArray().endObject().end();
     write(context.out, out);
     return kExitAnswered;

@@ -3,6 +3,8 @@
 #include "statusCodes.h"
 #include "referenceAssets.h"  // kReferenceStyle, kReferenceScript: made by the build from the files beside
 
+#include "listing/listingWalk.h"
+
 #include <zynvexau/enumLookup.h>
 #include <zynvexau/textLookup.h>
 #include <zynvexau/zynvexauVersion.h>
@@ -40,52 +42,45 @@ struct tListing {
     std::vector<tAttribute> attributes;  // the properties' order, then enumerated ones without a property name
 };
 
-// Every row `count` announces, through `at`; false when one is missing.
-template <typename tAt>
-bool readRows(int32_t count, tAt at, std::vector<tListedRow>& rows) {
-    for (int32_t i = 0; i < count; ++i) {
-        int32_t key = 0;
-        const char* text = at(i, &key);
-        if (text == nullptr) return false;
-        rows.push_back({key, text});
-    }
-    return true;
+// A visitor of a keyed list that keeps each row in `rows` and stops at one
+// that is missing.
+auto keptIn(std::vector<tListedRow>& rows) {
+    return [&rows](int32_t key, const char* text) {
+        if (text != nullptr) rows.push_back({key, text});
+        return text != nullptr;
+    };
 }
 
+// Every value of the attribute; false when one is missing.
 bool readValues(int32_t id, std::vector<tValue>& values) {
-    const int32_t count = GetVexaEnumValueCount(id);
-    for (int32_t i = 0; i < count; ++i) {
-        int32_t value = 0;
-        const char* name = GetVexaEnumValueAt(id, i, &value);
-        if (name == nullptr) return false;
-        values.push_back({value, name});
-    }
-    return true;
+    return listingWalk::forEachEnumValue(id, [&values](int32_t, int32_t value, const char* name) {
+        if (name != nullptr) values.push_back({value, name});
+        return name != nullptr;
+    });
 }
 
 bool readListing(tListing& listing, std::string& error) {
-    if (!readRows(GetVexaReportFragmentCount(), GetVexaReportFragmentAt, listing.fragments)) {
-        error = "a report fragment is missing";
-        return false;
-    }
-    if (!readRows(GetVexaErrorPropertyLabelCount(), GetVexaErrorPropertyLabelAt, listing.labels)) {
-        error = "an error property label is missing";
-        return false;
-    }
-    if (!readRows(GetVexaPropertyNameCount(), GetVexaPropertyNameAt, listing.properties)) {
-        error = "a property name is missing";
-        return false;
-    }
-    if (!readRows(GetVexaEnumTypeCount(), GetVexaEnumTypeAt, listing.types)) {
-        error = "an enum type name is missing";
-        return false;
-    }
+    using listingWalk::tKeyedList;
+    const struct {
+        tKeyedList list;
+        std::vector<tListedRow>& rows;
+        const char* missing;
+    } keyedLists[] = {
+        {tKeyedList::kReportFragments, listing.fragments, "a report fragment is missing"},
+        {tKeyedList::kErrorPropertyLabels, listing.labels, "an error property label is missing"},
+        {tKeyedList::kPropertyNames, listing.properties, "a property name is missing"},
+        {tKeyedList::kEnumTypes, listing.types, "an enum type name is missing"},
+    };
+    for (const auto& keyed : keyedLists)
+        if (!listingWalk::forEachKeyed(keyed.list, keptIn(keyed.rows))) {
+            error = keyed.missing;
+            return false;
+        }
     std::vector<int32_t> ids;
     for (const tListedRow& row : listing.properties) ids.push_back(row.key);
-    for (int32_t a = 0; a < GetVexaEnumAttributeCount(); ++a) {
-        const int32_t id = GetVexaEnumAttributeAt(a);
+    listingWalk::forEachEnumAttribute([&ids](int32_t id) {
         if (GetVexaPropertyName(id) == nullptr) ids.push_back(id);
-    }
+    });
     for (int32_t id : ids) {
         tAttribute attribute{id, GetVexaPropertyName(id), GetVexaEnumTypeName(id), {}};
         if (!readValues(id, attribute.values)) {
@@ -116,16 +111,11 @@ std::string searchData(const tListing& listing) {
     // Values by ascending attribute, as the enumerated attributes are listed.
     json += "\"value\":[";
     bool first = true;
-    for (int32_t a = 0; a < GetVexaEnumAttributeCount(); ++a) {
-        const int32_t id = GetVexaEnumAttributeAt(a);
-        std::vector<tValue> values;
-        readValues(id, values);  // every row was read once already
-        for (const tValue& value : values) {
-            json += (first ? "[" : ",[") + std::to_string(id) + "," + std::to_string(value.value) + "," +
-                    scriptJson(value.name) + "]";
-            first = false;
-        }
-    }
+    // Every row was read once already: none is missing.
+    listingWalk::forEachEnumRow([&json, &first](int32_t id, int32_t, int32_t value, const char* name) {
+        json += (first ? "[" : ",[") + std::to_string(id) + "," + std::to_string(value) + "," + scriptJson(name) + "]";
+        first = false;
+    });
     json += "],\n\"status\":[";
     first = true;
     for (const tStatusCode& code : kStatusCodes) {
