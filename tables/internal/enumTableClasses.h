@@ -30,6 +30,15 @@ namespace catalogue {
 // instead of one in each of the 305 classes.
 VEXA_ENUM_ROWS_CALL const tStringTableEntry* enumTableRows(uint32_t position, uint32_t* count);
 
+// On Windows the classes are private to the file that makes them, so that
+// the compiler itself may fold their destructors, the same code in each
+// class, into one that every class's vtable names: there the linker folds
+// nothing, and code in a group of its own, as a class template's member
+// otherwise is, may not be folded by the compiler. (Linux links the library
+// with a linker that folds them.)
+#ifdef _WIN32
+namespace {
+#endif
 template <std::size_t Position>
 class tEnumTableClass final : public nZYNQUELM100::tStringTableBase {
 public:
@@ -41,6 +50,9 @@ public:
 
     ZYNVEXAU_HOST_ALLOCATED
 };
+#ifdef _WIN32
+}  // namespace
+#endif
 
 static_assert(sizeof(tEnumTableClass<0>) == sizeof(nZYNQUELM100::tStringTableBase), "a table class adds no data");
 
