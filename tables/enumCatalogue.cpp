@@ -112,52 +112,28 @@ enumTableRows(uint32_t position, uint32_t* count) {
 
 }  // namespace catalogue
 
-namespace {
-
-// Constructs the table class of `Position` in `block`: the class's own
-// constructor, which ends by learning the rows through the class's
-// accessor. On 32-bit Windows the block comes in the register that holds
-// `this` in a member call, so that each class's routine is the
-// constructor's code and nothing more.
-#if defined(_WIN32) && defined(__i386__)
-#define VEXA_CONSTRUCT_CALL __attribute__((fastcall))
-#else
-#define VEXA_CONSTRUCT_CALL
-#endif
-typedef void(VEXA_CONSTRUCT_CALL* tConstruct)(void* block);
-
-template <std::size_t Position>
-void VEXA_CONSTRUCT_CALL construct(void* block) {
-    ::new (block) tEnumTableClass<Position>();
-}
-
-// The table class of one attribute, by a multi-way branch over the
-// catalogue's positions; null for any other ID. The compiler turns the
-// branch into a table of the classes' routines.
-tConstruct tableClassOf(int32_t attributeID) {
-    switch (findEnumPosition(attributeID)) {
-#define VEXA_ENUM(id, type, rowList) \
-    case kEnumTableIndex##id:        \
-        return construct<kEnumTableIndex##id>;
-#include "internal/enumValueTables.def"
-    }
-    return nullptr;
-}
-
-#undef VEXA_CONSTRUCT_CALL
-
-}  // namespace
-
 tStringTableBase* createEnumValueTable(long attributeID) {
     if (attributeID < INT32_MIN || attributeID > INT32_MAX) return nullptr;
-    const tConstruct constructTable = tableClassOf(static_cast<int32_t>(attributeID));
-    if (constructTable == nullptr) return nullptr;
+    // The attribute's place in the catalogue, by the compile-time hash;
+    // any other ID ends here, before anything is allocated.
+    const std::size_t position = findEnumPosition(static_cast<int32_t>(attributeID));
+    if (position == kNoPosition) return nullptr;
     // Every table class has the size of the host base and the host
     // allocator as its allocation function.
     void* block = tEnumTableClass<0>::operator new(sizeof(tStringTableBase));
     if (block == nullptr) return nullptr;
-    constructTable(block);
-    return static_cast<tStringTableBase*>(block);
+    // The class's own constructor, chosen by a multi-way branch over the
+    // positions. In one function the cases share all but the class's
+    // dispatch: the base's part and the call that learns the rows are
+    // written once, not once per class.
+    switch (position) {
+#define VEXA_ENUM(id, type, rowList) \
+    case kEnumTableIndex##id:        \
+        return ::new (block) tEnumTableClass<kEnumTableIndex##id>();
+#include "internal/enumValueTables.def"
+    }
+    // Not reached: every position has its case.
+    __builtin_unreachable();
 }
 
 }  // namespace nZYNVEXA100
