@@ -1,8 +1,8 @@
 // The figures of the tables that the documentation states, written once:
 // the tables' static_asserts hold the rows to them, the tests compare what
-// the exports list with them, and the README's figures are checked against
-// them (tests/build/checkReadmeFigures.py reads this file: one figure a
-// line, `name = value;`).
+// the exports list with them, and the documents' figures are checked
+// against them (tests/build/checkDocumentFigures.py reads this file: one
+// figure a line, `name = value;`).
 #ifndef ZYNVEXAU_PUBLISHEDFIGURES_H
 #define ZYNVEXAU_PUBLISHEDFIGURES_H
 

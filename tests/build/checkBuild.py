@@ -10,10 +10,11 @@
 - scripts/test, with a suite that fails, still runs the other suite, ends
   with its "ctest: N passed, N failed" line counting the failure, leaves no
   temporary file and exits non-zero;
+- scripts/reliability, with two steps that fail, runs the third, names the
+  two in FAILED: lines and exits non-zero;
 - the project configures without GoogleTest, natively and for Windows, with
   the tests turned off."""
 
-import argparse
 import json
 import os
 import re
@@ -22,6 +23,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import scriptChecks  # noqa: E402
+
 # The CMake release that reads each presets version.
 PRESETS_CMAKE = {2: (3, 20), 3: (3, 21), 4: (3, 23), 5: (3, 24), 6: (3, 25)}
 
@@ -29,13 +33,8 @@ PRESETS_CMAKE = {2: (3, 20), 3: (3, 21), 4: (3, 23), 5: (3, 24), 6: (3, 25)}
 BUILD_SCRIPTS = ["scripts/test", "scripts/reliability", "scripts/vexa", "fuzz/run", "bench/run", "python/run-tests",
                  "scripts/package", "python/setup.py"]
 
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-    return condition
+checks = scriptChecks.Checks()
+check = checks.check
 
 
 def listed_presets(cmake, source):
@@ -118,6 +117,50 @@ def check_test_script(source):
         check(os.listdir(temporary) == [], f"scripts/test leaves temporary files: {os.listdir(temporary)}")
 
 
+# For scripts/reliability: the concurrency step's tests and the fuzzers
+# fail, memcheck passes; each stub notes its call.
+RELIABILITY_STUBS = {
+    "bin/cmake": "#!/bin/sh\necho \"cmake $*\" >> \"$CALLS\"\n",
+    "bin/ctest": """#!/bin/sh
+echo "ctest $*" >> "$CALLS"
+case "$*" in
+  *native-tsan*) echo "50% tests passed, 1 tests failed out of 2"; exit 8 ;;
+  *) echo "100% tests passed, 0 tests failed out of 4" ;;
+esac
+""",
+    "fuzz/run": "echo \"fuzz/run $*\" >> \"$CALLS\"\nexit 1\n",
+    "scripts/install-deps": "exit 0\n",
+}
+
+
+def check_reliability_script(source):
+    """Each step of scripts/reliability runs whatever the others gave, and
+    the failed ones are named at the end."""
+    with tempfile.TemporaryDirectory() as work:
+        tree = os.path.join(work, "tree")
+        for relative, body in dict(RELIABILITY_STUBS, **{"scripts/reliability": None}).items():
+            path = os.path.join(tree if not relative.startswith("bin/") else work, relative)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            if body is None:
+                shutil.copy(os.path.join(source, relative), path)
+            else:
+                with open(path, "w") as f:
+                    f.write(body)
+                os.chmod(path, 0o755)
+        calls = os.path.join(work, "calls")
+        environment = dict(os.environ, PATH=os.path.join(work, "bin") + os.pathsep + os.environ["PATH"], CALLS=calls)
+        run = subprocess.run(["bash", os.path.join(tree, "scripts", "reliability"), "--smoke"], env=environment,
+                             capture_output=True, text=True, timeout=60)
+        lines = run.stdout.splitlines()
+        called = open(calls).read().splitlines() if os.path.exists(calls) else []
+        check(run.returncode != 0, "scripts/reliability exits 0 although two steps failed")
+        check([line for line in lines if line.startswith("FAILED:")]
+              == ["FAILED: concurrency under ThreadSanitizer", "FAILED: fuzzing"],
+              f"scripts/reliability does not name the two failed steps, and those only: {lines[-4:]}")
+        check("ctest --preset native-memcheck -V" in called and "fuzz/run --smoke" in called,
+              f"scripts/reliability stops at its first failing step: it ran {called}")
+
+
 def check_without_googletest(cmake, source, toolchain):
     cases = [("native", ["-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON"])]
     if toolchain:
@@ -154,18 +197,13 @@ def check_configurations(cmake, source):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--source", required=True)
-    parser.add_argument("--cmake", required=True)
-    parser.add_argument("--toolchain")
-    arguments = parser.parse_args()
+    arguments = scriptChecks.options("--source", "--cmake", extra=[("--toolchain", {})])
     check_presets(arguments.cmake, arguments.source)
     check_test_script(arguments.source)
+    check_reliability_script(arguments.source)
     check_without_googletest(arguments.cmake, arguments.source, arguments.toolchain)
     check_configurations(arguments.cmake, arguments.source)
-    for failure in failures:
-        print("FAIL", failure)
-    return 1 if failures else 0
+    return checks.finish()
 
 
 if __name__ == "__main__":

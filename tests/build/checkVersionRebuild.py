@@ -7,12 +7,13 @@ version and no longer the old one.
 
     checkVersionRebuild.py --source DIR --cmake CMAKE --work DIR"""
 
-import argparse
 import os
 import re
 import shutil
-import subprocess
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import scriptChecks  # noqa: E402
 
 VERSION_SOURCE = "host/zynvornu/zynvornuVersion.cpp"
 VERSION_LINE = re.compile(r"^(#define ZYNVORNU_VERSION )0x0101C000u(.*)$", re.M)
@@ -26,46 +27,35 @@ def resource_texts(dll):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--source", required=True)
-    parser.add_argument("--cmake", required=True)
-    parser.add_argument("--work", required=True)
-    options = parser.parse_args()
+    options = scriptChecks.options("--source", "--cmake", "--work")
 
     shutil.rmtree(options.work, ignore_errors=True)
     tree = os.path.join(options.work, "tree")
     shutil.copytree(options.source, tree, ignore=shutil.ignore_patterns(".git", "build"))
     build = os.path.join(options.work, "build")
-    failures = []
+    checks = scriptChecks.Checks()
 
     def run(*command):
-        done = subprocess.run(command, capture_output=True, text=True)
-        if done.returncode != 0:
-            failures.append("%s: %s" % (" ".join(command[:4]), (done.stdout + done.stderr)[-600:]))
-        return done.returncode == 0
+        ok, output = scriptChecks.run(list(command))
+        return checks.check(ok, "%s: %s" % (" ".join(command[:4]), output[-600:]))
 
     dll = os.path.join(build, "bin", "zynvornu.dll")
     if (run(options.cmake, "-S", tree, "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
             "-DCMAKE_TOOLCHAIN_FILE=" + os.path.join(tree, "cmake", "mingw-i686.cmake"),
             "-DZYNVEXAU_BUILD_TESTS=OFF", "-DZYNVEXAU_BUILD_TOOLS=OFF")
             and run(options.cmake, "--build", build, "--target", "zynvornu")):
-        if resource_texts(dll) != {OLD_TEXT}:
-            failures.append("the first build's resource names %s, not %s" % (sorted(resource_texts(dll)), OLD_TEXT))
+        checks.check(resource_texts(dll) == {OLD_TEXT},
+                     "the first build's resource names %s, not %s" % (sorted(resource_texts(dll)), OLD_TEXT))
         path = os.path.join(tree, VERSION_SOURCE)
         text = open(path).read()
         changed, count = VERSION_LINE.subn(r"\g<1>0x0101C007u\g<2>", text)
-        if count != 1:
-            failures.append("%s has no line '#define ZYNVORNU_VERSION 0x0101C000u'" % VERSION_SOURCE)
-        else:
+        if checks.check(count == 1, "%s has no line '#define ZYNVORNU_VERSION 0x0101C000u'" % VERSION_SOURCE):
             open(path, "w").write(changed)
-            if run(options.cmake, "--build", build, "--target", "zynvornu") and resource_texts(dll) != {NEW_TEXT}:
-                failures.append("after the version line changed the resource names %s, not %s"
-                                % (sorted(resource_texts(dll)), NEW_TEXT))
+            if run(options.cmake, "--build", build, "--target", "zynvornu"):
+                checks.check(resource_texts(dll) == {NEW_TEXT}, "after the version line changed the resource names "
+                             "%s, not %s" % (sorted(resource_texts(dll)), NEW_TEXT))
     shutil.rmtree(options.work, ignore_errors=True)
-    for failure in failures:
-        print("FAIL " + failure)
-    print("%d passed, %d failed" % (0 if failures else 1, 1 if failures else 0))
-    return 1 if failures else 0
+    return checks.finish()
 
 
 if __name__ == "__main__":

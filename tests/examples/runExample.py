@@ -6,18 +6,18 @@
 Passes when the example exits 0, prints exactly the expected text on stdout
 and nothing on stderr."""
 
-import argparse
 import difflib
+import os
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import scriptChecks  # noqa: E402
+
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--expected", required=True)
-    parser.add_argument("--emulator", action="append", default=[])
-    parser.add_argument("command", nargs="+")
-    options = parser.parse_args()
+    options = scriptChecks.options("--expected", extra=[scriptChecks.EMULATOR,
+                                                        ("command", {"nargs": "+"})])
 
     with open(options.expected, "rb") as file:
         expected = file.read()
@@ -25,20 +25,13 @@ def main():
                           timeout=300)
     # Windows programs in text mode end their lines in CR LF.
     out = done.stdout.replace(b"\r\n", b"\n") if options.emulator else done.stdout
-    problems = []
-    if done.returncode != 0:
-        problems.append("exit status %d" % done.returncode)
-    if done.stderr:
-        problems.append("stderr: %r" % done.stderr[:500])
-    if out != expected:
-        diff = difflib.unified_diff(expected.decode("latin-1").splitlines(True), out.decode("latin-1").splitlines(True),
-                                    "expected", "printed")
-        problems.append("stdout differs:\n" + "".join(diff))
-    for problem in problems:
-        print("FAIL " + problem)
-    print("%d passed, %d failed" % (0 if problems else 1, 1 if problems else 0))
-    return 1 if problems else 0
-
+    checks = scriptChecks.Checks()
+    checks.check(done.returncode == 0, "exit status %d" % done.returncode)
+    checks.check(not done.stderr, "stderr: %r" % done.stderr[:500])
+    diff = difflib.unified_diff(expected.decode("latin-1").splitlines(True), out.decode("latin-1").splitlines(True),
+                                "expected", "printed")
+    checks.check(out == expected, "stdout differs:\n" + "".join(diff))
+    return checks.finish()
 
 if __name__ == "__main__":
     sys.exit(main())

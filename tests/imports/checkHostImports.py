@@ -11,10 +11,13 @@ On Linux an import is an undefined symbol of the dynamic symbol table that a
 host library defines; on Windows, a name of the import table under a host
 DLL. Names are compared demangled."""
 
-import argparse
+import os
 import re
 import subprocess
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import scriptChecks  # noqa: E402
 
 HOSTS = ["ZYNPLIXU", "zynvornu", "zynkeshu", "zynquelmu"]
 
@@ -86,14 +89,10 @@ def windows_imports(objdump, library):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--list", required=True)
-    parser.add_argument("--library", required=True)
-    parser.add_argument("--target", choices=["linux", "windows"], required=True)
-    parser.add_argument("--compiler", choices=["gcc", "clang"], required=True)
-    parser.add_argument("--tool", required=True)
-    parser.add_argument("--host", action="append", default=[], help="NAME=LIBRARY, on Linux")
-    arguments = parser.parse_args()
+    arguments = scriptChecks.options("--list", "--library", "--tool", extra=[
+        ("--target", {"choices": ["linux", "windows"], "required": True}),
+        ("--compiler", {"choices": ["gcc", "clang"], "required": True}),
+        ("--host", {"action": "append", "default": [], "help": "NAME=LIBRARY, on Linux"})])
 
     listed, optional = read_list(arguments.list, arguments.target, arguments.compiler)
     if arguments.target == "linux":
@@ -104,18 +103,15 @@ def main():
     else:
         imports = windows_imports(arguments.tool, arguments.library)
 
-    failures = []
+    checks = scriptChecks.Checks()
     for host in HOSTS:
-        for name in sorted(imports[host] - set(listed[host])):
-            failures.append(f"imported from {host} but not listed: {name}")
-        for name in sorted(set(listed[host]) - imports[host] - optional):
-            failures.append(f"{arguments.list}:{listed[host][name]}: listed under {host} but not imported: {name}")
-    for failure in failures:
-        print("FAIL", failure)
-    if failures:
-        return 1
-    print(f"host imports as listed: {sum(len(names) for names in imports.values())} names from {len(HOSTS)} hosts")
-    return 0
+        unlisted = sorted(imports[host] - set(listed[host]))
+        checks.check(not unlisted, f"imported from {host} but not listed: {', '.join(unlisted)}")
+        unused = sorted(set(listed[host]) - imports[host] - optional)
+        checks.check(not unused, f"listed under {host} in {arguments.list} but not imported: "
+                                 + ", ".join(f"{name} (line {listed[host][name]})" for name in unused))
+    print(f"host imports: {sum(len(names) for names in imports.values())} names from {len(HOSTS)} hosts")
+    return checks.finish()
 
 
 if __name__ == "__main__":

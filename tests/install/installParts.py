@@ -15,26 +15,18 @@ finds the package from projects that enable C only or no language.
   in a prefix of their own; the C example built that way prints what it
   must."""
 
-import argparse
 import os
 import shutil
-import subprocess
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import scriptChecks  # noqa: E402
 
 HOSTS = ["ZYNPLIXU", "zynvornu", "zynkeshu", "zynquelmu"]
 
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-    return condition
-
-
-def run(command, **options):
-    result = subprocess.run(command, capture_output=True, text=True, **options)
-    return result.returncode == 0, (result.stdout + result.stderr).strip()
+checks = scriptChecks.Checks()
+check = checks.check
+run = scriptChecks.run
 
 
 CONSUMER_NONE = """cmake_minimum_required(VERSION 3.25)
@@ -92,11 +84,7 @@ def installed(prefix, relative):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--source", required=True)
-    parser.add_argument("--cmake", required=True)
-    parser.add_argument("--work", required=True)
-    arguments = parser.parse_args()
+    arguments = scriptChecks.options("--source", "--cmake", "--work")
     cmake, source, work = arguments.cmake, arguments.source, arguments.work
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
@@ -107,7 +95,7 @@ def main():
     if ok:
         ok, log = run([cmake, "--build", build, "--parallel", "4"])
     if not check(ok, f"the build without the tool fails: {log[-600:]}"):
-        return report()
+        return checks.finish()
 
     whole = os.path.join(work, "whole")
     ok, log = run([cmake, "--install", build, "--prefix", whole])
@@ -162,7 +150,7 @@ def main():
         ok, log = run([cmake, "-S", folder, "-B", os.path.join(folder, "build"), "-DCMAKE_PREFIX_PATH=" + whole])
         check(ok and ("found=" + ("1" if found else "0")) in log,
               f"find_package(zynvexau {request}) should {'' if found else 'not '}find 1.0.0: {log[-400:]}")
-    return report()
+    return checks.finish()
 
 
 CONSUMER_VERSION = """cmake_minimum_required(VERSION 3.25)
@@ -174,12 +162,6 @@ else()
   message(STATUS "found=0")
 endif()
 """
-
-
-def report():
-    for failure in failures:
-        print("FAIL", failure)
-    return 1 if failures else 0
 
 
 if __name__ == "__main__":

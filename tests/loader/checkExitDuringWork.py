@@ -5,11 +5,13 @@ killed and reported with its layout.
 
     checkExitDuringWork.py --program EXE --runs N [--emulator PROGRAM]..."""
 
-import argparse
 import concurrent.futures
 import os
 import subprocess
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import scriptChecks  # noqa: E402
 
 LAYOUTS = [("lookups", "exit"), ("packs", "exit"), ("lookups", "return"), ("packs", "return")]
 END_STATUS = 7
@@ -34,31 +36,18 @@ def run(command):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--runs", type=int, required=True)
-    parser.add_argument("--emulator", action="append", default=[])
-    options = parser.parse_args()
+    options = scriptChecks.options("--program", extra=[("--runs", {"type": int, "required": True}),
+                                                       scriptChecks.EMULATOR])
 
     jobs = []
     for layout in LAYOUTS:
         for _ in range(options.runs):
             jobs.append((layout, options.emulator + [options.program] + list(layout)))
-    passed = failed = 0
+    checks = scriptChecks.Checks()
     with concurrent.futures.ThreadPoolExecutor(max_workers=min(6, os.cpu_count() or 1)) as pool:
-        outcomes = pool.map(lambda job: (job[0], run(job[1])), jobs)
-        problems = {}
-        for layout, problem in outcomes:
-            if problem is None:
-                passed += 1
-            else:
-                failed += 1
-                problems.setdefault((layout, problem), 0)
-                problems[(layout, problem)] += 1
-    for (layout, problem), count in sorted(problems.items()):
-        print("FAIL %s %s: %s in %d of %d runs" % (layout[0], layout[1], problem, count, options.runs))
-    print("%d passed, %d failed" % (passed, failed))
-    return 1 if failed else 0
+        for layout, problem in pool.map(lambda job: (job[0], run(job[1])), jobs):
+            checks.check(problem is None, "%s %s: %s" % (layout[0], layout[1], problem))
+    return checks.finish(most=20)
 
 
 if __name__ == "__main__":

@@ -1,18 +1,15 @@
 """The wine server the Windows suite runs against: every test requires the
 fixture that starts it, and the server it started holds none of a test's
 output open (its standard streams are /dev/null)."""
-import argparse
 import json
 import os
 import subprocess
 import sys
 
-failures = []
+import scriptChecks
 
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
+checks = scriptChecks.Checks()
+check = checks.check
 
 
 def check_every_test_requires(ctest, build, fixture, fixture_tests):
@@ -63,17 +60,11 @@ def check_server_streams():
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--ctest", required=True)
-    parser.add_argument("--build", required=True)
-    parser.add_argument("--fixture", required=True)
-    parser.add_argument("--fixture-tests", nargs="+", required=True)
-    options = parser.parse_args()
+    options = scriptChecks.options("--ctest", "--build", "--fixture",
+                                   extra=[("--fixture-tests", {"nargs": "+", "required": True})])
     check_every_test_requires(options.ctest, options.build, options.fixture, options.fixture_tests)
     check_server_streams()
-    for failure in failures:
-        print("FAIL:", failure)
-    return 1 if failures else 0
+    return checks.finish()
 
 
 if __name__ == "__main__":

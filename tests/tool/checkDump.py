@@ -20,10 +20,6 @@ def run(prefix, *words):
     return vexaTool.run(prefix, list(words))
 
 
-def reject_constant(name):
-    raise ValueError("not JSON: " + name)
-
-
 def check_document(doc):
     check(list(doc) == ["component", "version", "tables", "enums"], "top-level keys in order")
     check(doc["component"] == "zynvexau", "component")
@@ -127,11 +123,10 @@ def main():
     status, out, err = run(prefix, "dump")
     check(status == 0 and err == b"", "vexa dump exits 0 quietly (status %d, %r)" % (status, err[:200]))
     try:
-        doc = json.loads(out.decode("utf-8"), parse_constant=reject_constant)
+        doc = json.loads(out.decode("utf-8"), parse_constant=vexaTool.reject_constant)
     except ValueError as error:
-        print("FAIL vexa dump is not a JSON document: %s" % error)
-        print("0 passed, 1 failed")
-        return 1
+        check(False, "vexa dump is not a JSON document: %s" % error)
+        return checks.finish()
     check(out.endswith(b"}\n") and b"\r" not in out, "document ends in one line feed, no carriage returns")
     by_id = check_document(doc)
 

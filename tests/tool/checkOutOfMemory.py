@@ -9,11 +9,13 @@ signal (an abort) or a message of the C++ runtime.
 
     checkOutOfMemory.py --vexa PROGRAM --preload LIBRARY"""
 
-import argparse
 import os
 import subprocess
 import sys
 import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import scriptChecks  # noqa: E402
 
 COMMANDS = [
     ["enum", "4244", "10348"],
@@ -34,11 +36,8 @@ def run(vexa, words, environment):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--vexa", required=True)
-    parser.add_argument("--preload", required=True)
-    arguments = parser.parse_args()
-    failures = []
+    arguments = scriptChecks.options("--vexa", "--preload")
+    checks = scriptChecks.Checks()
     out_of_memory_seen = 0
     with tempfile.TemporaryDirectory() as work:
         count_file = os.path.join(work, "count")
@@ -47,25 +46,19 @@ def main():
             expected = run(arguments.vexa, words, base)
             with open(count_file) as f:
                 count = int(f.read())
-            if count == 0:
-                failures.append(f"{words}: the preloaded allocator counted no allocation")
+            checks.check(count > 0, f"{words}: the preloaded allocator counted no allocation")
             for k in range(1, count + 1):
                 environment = dict(base, ZYNVEXAU_FAIL_ALLOCATION=str(k))
                 status, out, err = run(arguments.vexa, words, environment)
                 lines = err.decode(errors="replace").splitlines()
-                if (status, out, err) == expected:
-                    continue
-                if status == 3 and out == b"" and len(lines) == 1 and b"terminate" not in err:
-                    out_of_memory_seen += lines[0] == "vexa: out of memory"
-                    continue
-                failures.append(f"{' '.join(words)}, allocation {k} of {count} failing: exit {status}, "
-                                f"stdout {out[:120]!r}, stderr {err[:300]!r}")
-    if out_of_memory_seen == 0:
-        failures.append("no run ended with 'vexa: out of memory': the tool's own allocations were not reached")
-    for failure in failures[:40]:
-        print("FAIL", failure)
-    print(f"{len(failures)} failing runs")
-    return 1 if failures else 0
+                ended = status == 3 and out == b"" and len(lines) == 1 and b"terminate" not in err
+                out_of_memory_seen += ended and lines[0] == "vexa: out of memory"
+                checks.check((status, out, err) == expected or ended,
+                             f"{' '.join(words)}, allocation {k} of {count} failing: exit {status}, "
+                             f"stdout {out[:120]!r}, stderr {err[:300]!r}")
+    checks.check(out_of_memory_seen > 0,
+                 "no run ended with 'vexa: out of memory': the tool's own allocations were not reached")
+    return checks.finish(most=40)
 
 
 if __name__ == "__main__":

@@ -11,7 +11,6 @@ console (a terminal, through `script`) a non-ASCII text shows as given.
 
     checkWindowsProgram.py --bin DIR --refused-folder DIR --emulator PROGRAM..."""
 
-import argparse
 import os
 import re
 import shlex
@@ -19,6 +18,9 @@ import shutil
 import subprocess
 import sys
 import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import scriptChecks  # noqa: E402
 
 LIBRARIES = ["ZYNPLIXU.dll", "zynvornu.dll", "zynkeshu.dll", "zynquelmu.dll", "zynvexau.dll"]
 FILES = LIBRARIES + ["vexaCommands.dll", "vexa.exe"]
@@ -45,32 +47,22 @@ def copy_tree(source, folder, leave_out=()):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--bin", required=True)
-    parser.add_argument("--refused-folder", required=True)
-    parser.add_argument("--emulator", action="append", default=[])
-    options = parser.parse_args()
+    options = scriptChecks.options("--bin", "--refused-folder", extra=[scriptChecks.EMULATOR])
 
     work = tempfile.mkdtemp(prefix="vexa-load-")
-    failures = []
-    total = 0
+    checks = scriptChecks.Checks()
 
     def expect(what, answer, wanted):
-        nonlocal total
-        total += 1
-        if answer != wanted:
-            failures.append("%s: %r, expected %r" % (what, answer, wanted))
+        checks.check(answer == wanted, "%s: %r, expected %r" % (what, answer, wanted))
 
     # One line naming the DLL and a cause in words; returns the cause.
     def expect_load_failure(what, folder, line_start, cwd=None):
-        nonlocal total
-        total += 1
         status, out, err = run(options.emulator, folder, ["enum", "4244", "10348"], cwd)
         match = re.fullmatch(re.escape(line_start) + r"(\S[^\n]*)\n", err)
         cause = match.group(1) if match else None
-        if status != 3 or out or cause is None or cause.startswith("system error"):
-            failures.append("%s: status %d, stdout %r, stderr %r, expected a line '%s<cause>'"
-                            % (what, status, out[:200], err[:400], line_start))
+        checks.check(status == 3 and not out and cause is not None and not cause.startswith("system error"),
+                     "%s: status %d, stdout %r, stderr %r, expected a line '%s<cause>'"
+                     % (what, status, out[:200], err[:400], line_start))
         return cause
 
     try:
@@ -108,9 +100,7 @@ def main():
         # Deeper than MAX_PATH, as installed and with a DLL missing there.
         deep = os.path.join(work, *(["a folder name of forty characters, each"] * 8))
         copy_tree(options.bin, deep)
-        total += 1
-        if len(deep) < 300:
-            failures.append("the deep folder is only %d characters long" % len(deep))
+        checks.check(len(deep) >= 300, "the deep folder is only %d characters long" % len(deep))
         expect("vexa.exe %d characters deep" % len(deep), run(options.emulator, deep, ["enum", "4244", "10348"]),
                (0, "AIVoltageUnitsVolts\n", ""))
         os.remove(os.path.join(deep, "zynvornu.dll"))
@@ -136,7 +126,6 @@ def main():
             expect("without any DLL: vexa " + " ".join(words), run(options.emulator, bare, words), wanted)
 
         # A reader that stops after one line.
-        total += 1
         process = subprocess.Popen(options.emulator + [os.path.join(options.bin, "vexa.exe"), "dump"],
                                    env=environment(), stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                                    stderr=subprocess.PIPE)
@@ -144,8 +133,7 @@ def main():
         process.stdout.close()
         err = process.stderr.read()
         status = process.wait(timeout=120)
-        if (status, err) != (4, b""):
-            failures.append("vexa dump with its reader gone: status %d, stderr %r" % (status, err[:300]))
+        expect("vexa dump with its reader gone: status and stderr", (status, err[:300]), (4, b""))
 
         # On a console: the text the pipe carries, as the terminal shows it.
         words = ["report", "--status", "-50352", "--task", "\u00dcn\u00ef"]
@@ -158,10 +146,7 @@ def main():
         expect("report on a console", (shown.returncode, screen), (0, piped[1]))
     finally:
         shutil.rmtree(work, ignore_errors=True)
-    for failure in failures:
-        print("FAIL " + failure)
-    print("%d passed, %d failed" % (total - len(failures), len(failures)))
-    return 1 if failures else 0
+    return checks.finish()
 
 
 if __name__ == "__main__":

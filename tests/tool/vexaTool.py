@@ -1,20 +1,21 @@
 """What the tool's test runners share: their options, the command prefix
-(the emulator first when the tool runs under one), running vexa, and the
-closing "N passed, N failed" line."""
+(the emulator first when the tool runs under one) and running vexa; the
+tally of checks is the script tests' own (tests/support/scriptChecks.py),
+given here as Checks."""
 
-import argparse
+import os
 import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import scriptChecks  # noqa: E402
+from scriptChecks import Checks  # noqa: E402,F401
 
 
 def options(*extra):
     """--vexa PATH, --emulator WORD (repeatable), and `extra` as
     (flag, keyword arguments) pairs; the result carries .prefix."""
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--vexa", required=True)
-    parser.add_argument("--emulator", action="append", default=[])
-    for flag, keywords in extra:
-        parser.add_argument(flag, **keywords)
-    parsed = parser.parse_args()
+    parsed = scriptChecks.options("--vexa", extra=(scriptChecks.EMULATOR,) + extra)
     parsed.prefix = parsed.emulator + [parsed.vexa]
     return parsed
 
@@ -39,24 +40,6 @@ def show(words):
         text = repr(word)
         shown.append(text if len(text) <= 40 else text[:37] + "...")
     return " ".join(shown)
-
-
-class Checks:
-    """Named checks, each printed when it fails, and the closing line."""
-
-    def __init__(self):
-        self.results = []
-
-    def check(self, condition, what):
-        self.results.append((bool(condition), what))
-        return bool(condition)
-
-    def finish(self):
-        failed = [what for ok, what in self.results if not ok]
-        for what in failed:
-            print("FAIL " + what)
-        print("%d passed, %d failed" % (len(self.results) - len(failed), len(failed)))
-        return 1 if failed else 0
 
 
 def reject_constant(name):
