@@ -7,12 +7,12 @@ time and its ratio of medians to the first contender's.
     toolRunCost.py [--rounds N] --contender NAME=COMMAND ... -- ARGUMENTS...
 
 COMMAND is split into words as a shell would (an emulator before the
-program, for instance); ARGUMENTS follow it in every run. Each run must exit
+program, for instance: cmake/quietWine.sh, the Windows build's, runs wine
+with its debug channels quiet); ARGUMENTS follow it in every run. Each run must exit
 0; its output is dropped. Under wine, start the wine server first
 (`wineserver -p`), or the first run's start of it is counted."""
 
 import argparse
-import os
 import shlex
 import statistics
 import subprocess
@@ -31,14 +31,13 @@ def main():
     for text in options.contender:
         name, _, command = text.partition("=")
         contenders.append((name, shlex.split(command)))
-    environment = dict(os.environ, WINEDEBUG="-all")
     times = {name: [] for name, _ in contenders}
     for round_number in range(options.rounds + 1):
         shift = round_number % len(contenders)
         for name, command in contenders[shift:] + contenders[:shift]:
             start = time.perf_counter()
             # No pipe of ours: a wine server that the run starts would hold it.
-            done = subprocess.run(command + options.arguments, env=environment, stdin=subprocess.DEVNULL,
+            done = subprocess.run(command + options.arguments, stdin=subprocess.DEVNULL,
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             elapsed = time.perf_counter() - start
             if done.returncode != 0:

@@ -15,25 +15,17 @@
 #       [--libdir=RELATIVE_DIR]
 set -uo pipefail
 
+source "$(dirname "$0")/../support/scriptChecks.sh"
 build= target= compiler= tool= libdir=lib
-for argument in "$@"; do
-  case $argument in
-    --build=*) build=${argument#*=} ;;
-    --target=*) target=${argument#*=} ;;
-    --tool=*) tool=${argument#*=} ;;
-    --compiler=*) compiler=${argument#*=} ;;
-    --libdir=*) libdir=${argument#*=} ;;
-    *) echo "unknown argument: $argument" >&2; exit 2 ;;
-  esac
-done
+take_options build target tool compiler libdir -- "$@"
 documented=$(dirname "$0")/exports
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zynvexau-exports.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 if ! cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" 2>&1; then
   cat "$work/install.log"
-  echo "FAIL cmake --install"
-  exit 1
+  fail "cmake --install"
+  finish
 fi
 
 # The names a library exports, demangled, sorted.
@@ -72,12 +64,10 @@ documented_for() {
     kind == "must" { print }' | LC_ALL=C sort
 }
 
-failed=0
 for library in zynvexau ZYNPLIXU zynvornu zynkeshu zynquelmu; do
   if [ "$target" = windows ]; then file=$work/prefix/bin/$library.dll; else file=$work/prefix/$libdir/lib$library.so; fi
   if [ ! -f "$file" ]; then
-    echo "FAIL $library: not installed"
-    failed=1
+    fail "$library: not installed"
     continue
   fi
   exported "$file" >"$work/exported"
@@ -85,8 +75,9 @@ for library in zynvexau ZYNPLIXU zynvornu zynkeshu zynquelmu; do
   if [ "$target" = linux ] && [ "$library" = zynvexau ]; then
     unversioned=$(versioned "$file" ZYNVEXAU_1)
     if [ -n "$unversioned" ]; then
-      echo "FAIL $library: exported without the version ZYNVEXAU_1: $(head -c 400 <<<"$unversioned")"
-      failed=1
+      fail "$library: exported without the version ZYNVEXAU_1: $(head -c 400 <<<"$unversioned")"
+    else
+      pass
     fi
   fi
   documented_for "$documented/$library.txt" must >"$work/documented"
@@ -95,14 +86,13 @@ for library in zynvexau ZYNPLIXU zynvornu zynkeshu zynquelmu; do
   LC_ALL=C comm -12 "$work/exported" "$work/optional" >>"$work/documented"
   LC_ALL=C sort -o "$work/documented" "$work/documented"
   if ! [ -s "$work/exported" ]; then
-    echo "FAIL $library: no exports read from $file"
-    failed=1
+    fail "$library: no exports read from $file"
   elif ! cmp -s "$work/exported" "$work/documented"; then
-    echo "FAIL $library: exports differ from $library.txt (< exported only, > documented only)"
+    fail "$library: exports differ from $library.txt (< exported only, > documented only)"
     diff "$work/exported" "$work/documented" | grep '^[<>]'
-    failed=1
   else
+    pass
     echo "ok $library: $(wc -l <"$work/exported") exports as documented"
   fi
 done
-exit $failed
+finish

@@ -11,23 +11,15 @@
 #   consumerMatrix.sh --prefix=DIR --libdir=DIR --source=DIR --work=DIR
 set -uo pipefail
 
+source "$(dirname "$0")/../support/scriptChecks.sh"
 prefix= lib= source= work=
-for argument in "$@"; do
-  case $argument in
-    --prefix=*) prefix=${argument#*=} ;;
-    --libdir=*) lib=${argument#*=} ;;
-    --source=*) source=${argument#*=} ;;
-    --work=*) work=${argument#*=} ;;
-    *) echo "unknown argument: $argument" >&2; exit 2 ;;
-  esac
-done
+take_options prefix libdir=lib source work -- "$@"
 consumers=$source/tests/install/consumers/linux
 export PKG_CONFIG_LIBDIR=$lib/pkgconfig
 unset PKG_CONFIG_PATH
 rm -rf "$work"
 mkdir -p "$work"
 readme=$source/README.md
-source "$(dirname "$0")/../support/scriptChecks.sh"
 
 # The expected answers. The README's program prints what the README says;
 # the row count is the one the C export reports.

@@ -16,27 +16,9 @@ set -uo pipefail
 
 build= source= version= build_type= cc= cxx= c_flags= cxx_flags= link_flags= toolchain= emulator= with_tool=
 libdir=lib installed_prefix=
-for argument in "$@"; do
-  case $argument in
-    --build=*) build=${argument#*=} ;;
-    --source=*) source=${argument#*=} ;;
-    --version=*) version=${argument#*=} ;;
-    --build-type=*) build_type=${argument#*=} ;;
-    --c-compiler=*) cc=${argument#*=} ;;
-    --cxx-compiler=*) cxx=${argument#*=} ;;
-    --c-flags=*) c_flags=${argument#*=} ;;
-    --cxx-flags=*) cxx_flags=${argument#*=} ;;
-    --link-flags=*) link_flags=${argument#*=} ;;
-    --toolchain=*) toolchain=${argument#*=} ;;
-    --emulator=*) emulator=${argument#*=} ;;
-    --with-tool) with_tool=1 ;;
-    --libdir=*) libdir=${argument#*=} ;;
-    --installed-prefix=*) installed_prefix=${argument#*=} ;;
-    *) echo "unknown argument: $argument" >&2; exit 2 ;;
-  esac
-done
-
 source "$(dirname "$0")/../support/scriptChecks.sh"
+take_options build source version build-type c-compiler=cc cxx-compiler=cxx c-flags cxx-flags link-flags toolchain \
+  emulator with-tool libdir installed-prefix -- "$@"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zynvexau-install.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -193,24 +175,23 @@ if [ "$found_version" = "$version" ]; then pass; else fail "pkg-config --modvers
 rpath=
 [ -z "$emulator" ] && rpath=-Wl,-rpath,$lib
 mkdir -p "$work/pkg-config"
-# shellcheck disable=SC2046,SC2086  # flags are meant to split into words
-if "$cc" $c_flags -o "$work/pkg-config/enumNames$exe" "$source/examples/c/enumNames.c" \
-     $(pkg-config --cflags --libs zynvexau) $link_flags $rpath 2>"$work/pc-c.log"; then
-  pass
-  check_output "pkg-config C example" "$expected_dir/enumNames.txt" "$work/pkg-config/enumNames$exe"
-else
-  cat "$work/pc-c.log"
-  fail "the C example does not build through pkg-config"
-fi
-# shellcheck disable=SC2046,SC2086
-if "$cxx" $cxx_flags -o "$work/pkg-config/stringPack$exe" "$source/examples/cpp/stringPack.cpp" \
-     $(pkg-config --cflags --libs zynvexau) $link_flags $rpath 2>"$work/pc-cxx.log"; then
-  pass
-  check_output "pkg-config C++ example" "$expected_dir/stringPack.txt" "$work/pkg-config/stringPack$exe"
-else
-  cat "$work/pc-cxx.log"
-  fail "the C++ example does not build through pkg-config"
-fi
+# pkg_config_example LANGUAGE COMPILER FLAGS EXAMPLE: builds examples/EXAMPLE
+# with the flags pkg-config gives and runs it.
+pkg_config_example() {
+  local program
+  program=$(basename "${4%.*}")
+  # shellcheck disable=SC2046,SC2086  # flags are meant to split into words
+  if "$2" $3 -o "$work/pkg-config/$program$exe" "$source/examples/$4" \
+       $(pkg-config --cflags --libs zynvexau) $link_flags $rpath 2>"$work/pkg-config/$program.log"; then
+    pass
+    check_output "pkg-config $1 example" "$expected_dir/$program.txt" "$work/pkg-config/$program$exe"
+  else
+    cat "$work/pkg-config/$program.log"
+    fail "the $1 example does not build through pkg-config"
+  fi
+}
+pkg_config_example C "$cc" "$c_flags" c/enumNames.c
+pkg_config_example C++ "$cxx" "$cxx_flags" cpp/stringPack.cpp
 
 # The README's C++ example: the program, its CMake project and its
 # pkg-config command line, each taken from the README as it stands.

@@ -12,20 +12,9 @@
 #   installLayouts.sh --source=DIR --work=DIR --version=X.Y.Z --c-compiler=CC --cxx-compiler=CXX
 set -uo pipefail
 
+source "$(dirname "$0")/../support/scriptChecks.sh"
 source= work= version= cc= cxx=
-for argument in "$@"; do
-  case $argument in
-    --source=*) source=${argument#*=} ;;
-    --work=*) work=${argument#*=} ;;
-    --version=*) version=${argument#*=} ;;
-    --c-compiler=*) cc=${argument#*=} ;;
-    --cxx-compiler=*) cxx=${argument#*=} ;;
-    *) echo "unknown argument: $argument" >&2; exit 2 ;;
-  esac
-done
-
-failed=0
-fail() { failed=1; echo "FAIL $*"; }
+take_options source work version c-compiler=cc cxx-compiler=cxx -- "$@"
 
 rm -rf "$work"
 mkdir -p "$work"
@@ -49,16 +38,16 @@ configure() {
 configure -DCMAKE_INSTALL_PREFIX=/usr/local -DCMAKE_INSTALL_LIBDIR=lib || exit 1
 for binary in "$build"/lib/lib*.so.*.*.* "$build/bin/vexa"; do
   name=${binary#"$build"/}
-  readelf -d "$binary" | grep -q 'FLAGS.*NOW' || fail "$name: not bound at once (-z now)"
-  readelf -lW "$binary" | grep -q GNU_RELRO || fail "$name: no RELRO segment"
-  ! readelf -nW "$binary" | grep -q 'Build ID' || fail "$name: has a build ID: the distribution's LDFLAGS were dropped"
+  readelf -d "$binary" | grep -q 'FLAGS.*NOW' && pass || fail "$name: not bound at once (-z now)"
+  readelf -lW "$binary" | grep -q GNU_RELRO && pass || fail "$name: no RELRO segment"
+  ! readelf -nW "$binary" | grep -q 'Build ID' && pass || fail "$name: has a build ID: the distribution's LDFLAGS were dropped"
   # The compilers' record of their options exists only where the
   # distribution's CXXFLAGS reached the compile.
   switches=$(readelf -p .GCC.command.line "$binary" 2>/dev/null)
-  [ -n "$switches" ] || fail "$name: the distribution's CXXFLAGS were dropped"
-  grep -q 'fstack-protector-strong' <<<"$switches" || fail "$name: not built with -fstack-protector-strong"
+  [ -n "$switches" ] && pass || fail "$name: the distribution's CXXFLAGS were dropped"
+  grep -q 'fstack-protector-strong' <<<"$switches" && pass || fail "$name: not built with -fstack-protector-strong"
 done
-nm -D "$build/lib/libzynvexau.so.1.0.0" | grep -q __stack_chk_fail || fail "libzynvexau: no stack protector call"
+nm -D "$build/lib/libzynvexau.so.1.0.0" | grep -q __stack_chk_fail && pass || fail "libzynvexau: no stack protector call"
 # Definitions are not recorded in the binaries: read from the build's commands.
 commands=$(cmake --build "$build" -- -t commands zynvexau vexa 2>&1 | grep -E ' -c [^ ]+\.c(pp)?( |$)')
 [ -n "$commands" ] && ! grep -v -- '-D_FORTIFY_SOURCE=2' <<<"$commands" | grep -q . ||
@@ -87,7 +76,7 @@ sys.exit(not (name == sys.argv[3] and int.from_bytes(link[-4:], "little") == zli
   done
   # The debug files are the debug component's alone.
   cmake --install "$build" --prefix "$work/debug/runtime" --component runtime >>"$work/install.log" 2>&1
-  [ -z "$(find "$work/debug/runtime" -name '*.debug')" ] || fail "the runtime component installs debug files"
+  [ -z "$(find "$work/debug/runtime" -name '*.debug')" ] && pass || fail "the runtime component installs debug files"
 else
   fail "cmake --install with debug files: $(tail -5 "$work/install.log")"
 fi
@@ -103,7 +92,7 @@ for layout in lib lib/x86_64-linux-gnu "$absolute/lib"; do
     arguments+=(--installed-prefix="$absolute")
   fi
   configure -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_INSTALL_LIBDIR="$layout" -UCMAKE_INSTALL_RPATH || continue
-  bash "$source/tests/install/installAndConsume.sh" "${arguments[@]}" || fail "library folder $layout"
+  bash "$source/tests/install/installAndConsume.sh" "${arguments[@]}" && pass || fail "library folder $layout"
 done
 
 # Every ordinary consumer, against the multiarch layout (the last relative
@@ -131,9 +120,9 @@ for chosen in /opt/zynvexau/lib ""; do
   fi
   for binary in lib/libzynvexau.so.1 lib/libzynquelmu.so.1 bin/vexa; do
     found=$(runpath "$work/chosen/$binary")
-    [ "$found" = "$chosen" ] || fail "CMAKE_INSTALL_RPATH='$chosen': $binary has run path '$found'"
+    [ "$found" = "$chosen" ] && pass || fail "CMAKE_INSTALL_RPATH='$chosen': $binary has run path '$found'"
   done
 done
 
-[ "$failed" -eq 0 ] && echo "every layout as expected"
-exit $failed
+checks_name="install layouts"
+finish

@@ -13,17 +13,11 @@
 # names must not be installed when it starts.
 set -uo pipefail
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+source "$(dirname "$0")/../support/scriptChecks.sh"
 packages=
-for argument in "$@"; do
-  case $argument in
-    --packages=*) packages=${argument#*=} ;;
-    *) echo "unknown argument: $argument" >&2; exit 2 ;;
-  esac
-done
-
+take_options packages -- "$@"
 checks_name="debian packages"
 readme=$source_dir/README.md
-source "$(dirname "$0")/../support/scriptChecks.sh"
 
 SUDO=
 [ "$(id -u)" -eq 0 ] || SUDO=sudo

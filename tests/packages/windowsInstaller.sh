@@ -15,7 +15,9 @@ readme=$source_dir/README.md
 source "$(dirname "$0")/../support/scriptChecks.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zynvexau-msi.XXXXXX")
-export WINEPREFIX=$work/wine WINEDEBUG=-all
+export WINEPREFIX=$work/wine
+# wine as the Windows build runs it, its debug channels quiet.
+wine() { "$source_dir/cmake/quietWine.sh" "$@"; }
 cleanup() {
   wineserver -k 2>/dev/null
   rm -rf "$work"
@@ -44,7 +46,7 @@ check '[ "$(property "$current" ProductCode)" != "$(property "$older" ProductCod
 # A 32-bit package: 64-bit Windows puts ProgramFilesFolder in "Program Files (x86)".
 check 'msiinfo suminfo "$current" | grep -q "^Template: Intel;"' "the installer is not a 32-bit (Intel) package"
 
-wineboot -i >/dev/null 2>&1
+wine wineboot -i >/dev/null 2>&1
 wineserver -p </dev/null >/dev/null 2>&1
 # This prefix is 32-bit wine's: its ProgramFilesFolder is "Program Files".
 installed=$WINEPREFIX/drive_c/Program\ Files/zynvexau
