@@ -63,6 +63,9 @@ def check_presets(cmake, source):
                 check(False, f"{script} runs cmake outside a preset: {call}")
             elif any(w in ("-S", "-B") or w.startswith("-D") for w in words):
                 check(False, f"{script} runs a preset with its own folder or cache: {call}")
+            elif "--preset" in words:
+                name = words[words.index("--preset") + 1] if words[-1] != "--preset" else ""
+                check(name in listed, f"{script} uses preset {name}, which cmake --list-presets does not show")
 
     presets = json.load(open(os.path.join(source, "CMakePresets.json")))
     needed = PRESETS_CMAKE.get(presets["version"])
