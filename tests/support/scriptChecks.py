@@ -1,6 +1,6 @@
 """What the Python script tests share: their required options, a tally of
 named checks closed by the line "N passed, N failed", a command run for its
-status and output, and the README's lines with their fences.
+status and output, and a Markdown file's lines with their fences.
 
 A script beside this folder finds it with
     sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
