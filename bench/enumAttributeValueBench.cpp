@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ZYNPLIXU/memory.h>
 #include <zynquelmu/tStringResourceBase.h>
 
 #include <algorithm>
@@ -47,25 +48,37 @@ unsigned long viaExport(const tValueKey& key, tStatus2&, tWideString& text) {
 // but with no table object: the name, from the plain export, as a host wide
 // string of its own (as a table's getString gives it), appended to the
 // text. What the request costs in the hosts alone: the floor under the
-// string pack's own share.
+// string pack's own share. With `kBlock` it also takes a block of a table
+// object's size from the host allocator and gives it back, as the string
+// pack does for its table object: the floor with that allocation in it.
+template <bool kBlock>
 struct tWithoutTable final : nZYNQUELM100::tStringResourceBase {
     const nZYNKESH100::tClass getClass(long& status) const override { return getTObjectClass(status); }
     nZYNKESH100::tObject& ___KESHGetTObject() override { return *this; }
     unsigned long doesAttributeHaveEnumeratedValues(long) const override { return 1; }
 
 protected:
-    unsigned long _getEnumAttributeValue(long attributeID, long value, tStatus2& status,
-                                         tWideString& text) const override {
+    unsigned long _getEnumAttributeValue(long attributeID, long value, tStatus2&, tWideString& text) const override {
+        void* block = nullptr;
+        if (kBlock) {
+            block = _memNewUsingCRT(sizeof(nZYNQUELM100::tStringTableBase), 0, nullptr);
+            if (block == nullptr) return 0;
+        }
         const char* found = GetVexaEnumValueName(static_cast<int32_t>(attributeID), static_cast<int32_t>(value));
-        if (found == nullptr || *found == '\0') return 0;
-        const tWideString name(found);
-        text.append(name);
-        return 1;
+        unsigned long result = 0;
+        if (found != nullptr && *found != '\0') {
+            const tWideString name(found);
+            text.append(name);
+            result = 1;
+        }
+        if (kBlock) _memDelete(block);
+        return result;
     }
 };
 
-unsigned long viaHostWithoutTable(const tValueKey& key, tStatus2& status, tWideString& text) {
-    static const tWithoutTable resource;
+template <bool kBlock>
+unsigned long viaHost(const tValueKey& key, tStatus2& status, tWideString& text) {
+    static const tWithoutTable<kBlock> resource;
     const iStringResource& asked = resource;
     return asked.getString(key.attributeID, key.value, kEnumValueName, status, text);
 }
@@ -106,13 +119,15 @@ void runEnumValueName(benchmark::State& state, Ask ask) {
 
 void EnumValueName_Framework(benchmark::State& state) { runEnumValueName(state, viaFramework); }
 void EnumValueName_ExportAndWiden(benchmark::State& state) { runEnumValueName(state, viaExport); }
-void EnumValueName_HostWithoutTable(benchmark::State& state) { runEnumValueName(state, viaHostWithoutTable); }
+void EnumValueName_HostWithoutTable(benchmark::State& state) { runEnumValueName(state, viaHost<false>); }
+void EnumValueName_HostWithBlock(benchmark::State& state) { runEnumValueName(state, viaHost<true>); }
 
 }  // namespace
 
 BENCHMARK(EnumValueName_Framework)->DenseRange(0, 2);
 BENCHMARK(EnumValueName_ExportAndWiden)->DenseRange(0, 2);
 BENCHMARK(EnumValueName_HostWithoutTable)->DenseRange(0, 2);
+BENCHMARK(EnumValueName_HostWithBlock)->Arg(1);
 BENCHMARK(EnumValueName_Framework)->Name("EnumValueName_FrameworkThreads")->Arg(1)->ThreadRange(1, 8)->UseRealTime();
 BENCHMARK(EnumValueName_ExportAndWiden)
     ->Name("EnumValueName_ExportAndWidenThreads")

@@ -61,6 +61,7 @@ EMPTY_CALL_CHAINED = "an empty call, chained"
 EMPTY_STRLEN = "an empty call + strlen of the name"
 EMPTY_STRLEN_CHAINED = "an empty call + strlen, chained"
 HOST_ALONE = "the host request without a table object"
+HOST_ALONE_AND_BLOCK = HOST_ALONE + "; the same with a block of a table object's size taken and given back"
 
 
 def machine():
@@ -114,9 +115,11 @@ def goals_of(processes, counted, dll):
                 first, second, ffmt, unit = figures
                 text = "%s / %s %s" % (spread(per_process(first), ffmt)[1], spread(per_process(second), ffmt)[1], unit)
             ratio, ratio_text = spread(per_process(ratio_fn), fmt)
-            # A floor is a ratio per process, or (taking no arguments) its own text.
-            floor_text = "" if floor is None else floor() if floor.__code__.co_argcount == 0 else \
-                spread(per_process(floor), fmt)[1]
+            # A floor is a ratio per process, or (taking no arguments) its own
+            # text; a tuple of them gives each in turn.
+            floors = floor if isinstance(floor, tuple) else (floor,) if floor else ()
+            floor_text = "; ".join(f() if f.__code__.co_argcount == 0 else spread(per_process(f), fmt)[1]
+                                   for f in floors)
             goals.append((measure, text, ratio, ratio_text, target, holds_fn(ratio), floor_text, side))
         except Missing as missing:
             goals.append((measure, "not run (%s)" % missing, None, "", target, None, "", side))
@@ -152,11 +155,13 @@ def goals_of(processes, counted, dll):
     goal("framework request / plain export, rows", "<= 19", lambda x: x <= 19,
          ratio_of("EnumValueName_Framework/1", "EnumValue_Library/1"),
          (time_of("EnumValueName_Framework/1"), time_of("EnumValue_Library/1"), "%.1f", "ns"),
-         ratio_of("EnumValueName_HostWithoutTable/1", "EnumValue_Library/1"), HOST_ALONE, fmt="%.1f")
+         (ratio_of("EnumValueName_HostWithoutTable/1", "EnumValue_Library/1"),
+          ratio_of("EnumValueName_HostWithBlock/1", "EnumValue_Library/1")), HOST_ALONE_AND_BLOCK, fmt="%.1f")
     goal("the library's share: framework request / the host request without a table object, rows", "<= 1.35",
          lambda x: x <= 1.35, ratio_of("EnumValueName_Framework/1", "EnumValueName_HostWithoutTable/1"),
          (time_of("EnumValueName_Framework/1"), time_of("EnumValueName_HostWithoutTable/1"), "%.1f", "ns"),
-         lambda time, r: 1.0, HOST_ALONE)
+         (lambda time, r: 1.0, ratio_of("EnumValueName_HostWithBlock/1", "EnumValueName_HostWithoutTable/1")),
+         HOST_ALONE_AND_BLOCK)
 
     def scaling(benchmark):
         def ratio(time, r):

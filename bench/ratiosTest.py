@@ -34,7 +34,8 @@ def row(goals, start):
     return found[0] if found else None
 
 
-FRAMEWORK = {"EnumValueName_Framework/1": 60.0, "EnumValueName_HostWithoutTable/1": 48.0, "EnumValue_Library/1": 4.0}
+FRAMEWORK = {"EnumValueName_Framework/1": 60.0, "EnumValueName_HostWithoutTable/1": 48.0,
+             "EnumValueName_HostWithBlock/1": 54.0, "EnumValue_Library/1": 4.0}
 THREADS = "EnumValueName_%sThreads/1/real_time/threads:%d"
 
 
@@ -45,11 +46,11 @@ def threads(framework8, host8):
 
 # (what, processes' times, processes' rates, goal's start, ratio, floor text, holds)
 CASES = [
-    ("framework / export, floor from the host alone", [FRAMEWORK], None, "framework request / plain", 15.0, "12.0",
-     True),
-    ("the library's share", [FRAMEWORK], None, "the library's share", 1.25, "1.00", True),
+    ("framework / export, floors from the host alone and with a block", [FRAMEWORK], None,
+     "framework request / plain", 15.0, "12.0; 13.5", True),
+    ("the library's share", [FRAMEWORK], None, "the library's share", 1.25, "1.00; 1.12", True),
     ("the share over the target", [dict(FRAMEWORK, **{"EnumValueName_Framework/1": 72.0})], None,
-     "the library's share", 1.5, "1.00", False),
+     "the library's share", 1.5, "1.00; 1.12", False),
     ("scaling, bounded by the hosts' own", [{}], [threads(65.0, 140.0)], "framework requests per second", 6.5,
      "7.00", True),
     ("reverse lookup, floor of strlen", [{"BM_AttributesFromPropertyName": 12.0, "BM_PropertyName": 4.0,
