@@ -26,7 +26,7 @@ const char* ZYNVEXAU_CALL GetVexaEnumValueName(int32_t attributeID, int32_t valu
     const char* text = kRowPool.rows[slotRow(slot)].text;
     // One test of both keys, so that one branch is predicted, not two.
     uint32_t differ =
-        (static_cast<uint32_t>(kAttributeByPosition[slotPosition(slot)]) ^ static_cast<uint32_t>(attributeID)) |
+        (static_cast<uint32_t>(kTableRecords[slotPosition(slot)].attributeID) ^ static_cast<uint32_t>(attributeID)) |
         (slotValue(slot) ^ static_cast<uint32_t>(value));
     if (__builtin_expect(differ == 0, 1)) return text;
     // An empty asm the compiler cannot move into a conditional move, so
@@ -70,7 +70,7 @@ int32_t ZYNVEXAU_CALL GetVexaEnumAttributeCount(void) { return static_cast<int32
 
 int32_t ZYNVEXAU_CALL GetVexaEnumAttributeAt(int32_t index) {
     if (index < 0 || static_cast<std::size_t>(index) >= kEnumTableCount) return 0;
-    return kAttributeByPosition[index];
+    return kTableRecords[index].attributeID;
 }
 
 int32_t ZYNVEXAU_CALL GetVexaEnumValueCount(int32_t attributeID) {

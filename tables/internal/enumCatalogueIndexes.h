@@ -147,16 +147,6 @@ constexpr uint32_t valueSlot(int32_t attributeID, int32_t value) {
     return kValueIndex.at(valueHash(attributeID, value, kValueIndex.seed));
 }
 
-// The attribute IDs alone, by position: what a lookup compares, packed
-// closer than the catalogue entries.
-constexpr std::array<int32_t, kEnumTableCount> attributesByPosition() {
-    std::array<int32_t, kEnumTableCount> ids{};
-    for (std::size_t i = 0; i < kEnumTableCount; ++i) ids[i] = kEnumTables[i].attributeID;
-    return ids;
-}
-
-inline constexpr std::array<int32_t, kEnumTableCount> kAttributeByPosition = attributesByPosition();
-
 // The table of one attribute; null for any other ID. Read while compiling
 // and by the tests; the library's lookups take the position.
 constexpr const tEnumTable* findEnumTable(int32_t attributeID) {
@@ -180,7 +170,7 @@ constexpr std::size_t findEnumPosition(int32_t attributeID) {
 
 // Whether the row that `slot` names has these keys.
 constexpr bool slotMatches(uint32_t slot, int32_t attributeID, int32_t value) {
-    return (kAttributeByPosition[slotPosition(slot)] == attributeID) &
+    return (kTableRecords[slotPosition(slot)].attributeID == attributeID) &
            (static_cast<uint32_t>(value) == slotValue(slot));
 }
 
