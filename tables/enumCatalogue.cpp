@@ -36,34 +36,13 @@ const char* ZYNVEXAU_CALL GetVexaEnumValueName(int32_t attributeID, int32_t valu
     return none;
 }
 
-namespace {
-
-// Whether the `length` bytes at `a` and `b` agree. For the length of a type
-// name they are compared as a fixed number of 8-byte words, the last ones
-// overlapping the others as needed, so that the work does not branch on
-// the length.
-bool sameBytes(const char* a, const char* b, std::size_t length) {
-    if (length < 8 || length > kLongestTypeName) return std::memcmp(a, b, length) == 0;
-    uint64_t differ = 0;
-    for (std::size_t i = 0; i < kLongestTypeName; i += 8) {
-        std::size_t at = i + 8 <= length ? i : length - 8;
-        uint64_t x = 0, y = 0;
-        std::memcpy(&x, a + at, 8);
-        std::memcpy(&y, b + at, 8);
-        differ |= x ^ y;
-    }
-    return differ == 0;
-}
-
-}  // namespace
-
 int32_t ZYNVEXAU_CALL GetVexaAttributeIDFromEnumType(const char* enumTypeName) {
     // Measured with strlen, which reads nothing past the terminator: a
     // lookup that read ahead in whole blocks gained nothing against gperf
     // in full runs, and memory checkers in a caller's process (the thread
     // sanitizer among them) reported its reads beyond the name.
     if (enumTypeName == nullptr) return 0;
-    return probeTypeName(enumTypeName, std::strlen(enumTypeName), sameBytes);
+    return probeTypeName(enumTypeName, std::strlen(enumTypeName), sameTypeName);
 }
 
 int32_t ZYNVEXAU_CALL GetVexaEnumAttributeCount(void) { return static_cast<int32_t>(kEnumTableCount); }

@@ -408,14 +408,55 @@ TEST(Catalogue, EveryTypeNameLeadsToAnAnsweringAttribute) {
 }
 
 TEST(Catalogue, ANameThatHashesLikeATypeNameIsStillNoTypeName) {
-    // The index's hash reads the length and three 8-byte windows of a name
-    // (from its sixth letter, the middle and the end); the first four
-    // letters of this one lie outside them. If the hash changes, find
-    // another.
+    // The index's hash reads three 8-byte windows of a name (from its sixth
+    // letter, the middle and the end); the first five letters of this one
+    // lie outside them. If the hash changes, find another.
     const char collision[] = "WxyzaChannelType";
     ASSERT_EQ(nZYNVEXA100::catalogue::hashName("VordaChannelType"), nZYNVEXA100::catalogue::hashName(collision));
     EXPECT_EQ(0, GetVexaAttributeIDFromEnumType(collision));
     EXPECT_EQ(6271, GetVexaAttributeIDFromEnumType("VordaChannelType"));
+}
+
+TEST(Catalogue, TheTypeNameProbeComparesOnlyARecordOfTheNamesLength) {
+    // Every name, each prefix and each longer text made from it: the probe
+    // hands the comparison a record of the very length asked, or none, and
+    // the comparison decides. A record of another length would pass a
+    // prefix of its name.
+    using namespace nZYNVEXA100::catalogue;
+    std::map<std::string, int32_t> ids;
+    for (std::size_t k = 0; k < kTypeNameCount; ++k) ids.emplace(kTypeRecords[k].name, kTypeRecords[k].attributeID);
+    std::size_t compared = 0;
+    for (std::size_t k = 0; k < kTypeNameCount; ++k) {
+        const std::string name(kTypeRecords[k].name);
+        for (std::size_t length = 0; length <= name.size() + 8; ++length) {
+            const std::string text =
+                name.substr(0, length) + std::string(length > name.size() ? length - name.size() : 0, 'x');
+            const int32_t id =
+                probeTypeName(text.c_str(), text.size(), [&](const char* candidate, const char* input, std::size_t n) {
+                    ++compared;
+                    EXPECT_EQ(n, std::strlen(candidate)) << text;
+                    return sameTypeName(candidate, input, n);
+                });
+            EXPECT_EQ(ids.count(text) != 0 ? ids.at(text) : 0, id) << text;
+        }
+    }
+    EXPECT_LE(kTypeNameCount, compared);
+}
+
+TEST(Catalogue, TheTypeNameComparisonSeesEveryByte) {
+    // Whatever the hash would have sent elsewhere: each byte of each name
+    // changed in turn, against the name's own record.
+    using namespace nZYNVEXA100::catalogue;
+    for (std::size_t k = 0; k < kTypeNameCount; ++k) {
+        const tTypeRecord& record = kTypeRecords[k];
+        std::string name(record.name);
+        EXPECT_TRUE(sameTypeName(record.name, name.c_str(), name.size())) << name;
+        for (std::size_t at = 0; at < name.size(); ++at) {
+            name[at] ^= 0x20;
+            EXPECT_FALSE(sameTypeName(record.name, name.c_str(), name.size())) << name;
+            name[at] ^= 0x20;
+        }
+    }
 }
 
 TEST(Catalogue, EveryAttributeHasAPropertyNameRow) {
