@@ -70,3 +70,17 @@ def markdown_lines(path):
                 inside = not inside
                 continue
             yield number, line, inside
+
+
+def markdown_blocks(path):
+    """The fenced blocks of a Markdown file in their order, each its lines."""
+    blocks, inside = [], False
+    with open(path) as file:
+        for line in file:
+            if line.startswith("```"):
+                inside = not inside
+                if inside:
+                    blocks.append([])
+            elif inside:
+                blocks[-1].append(line)
+    return blocks

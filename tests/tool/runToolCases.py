@@ -2,11 +2,12 @@
 """Runs vexa over a table of command lines and compares stdout, stderr and
 the exit status with what each line must give.
 
-    runToolCases.py --vexa PATH [--emulator PROGRAM]
+    runToolCases.py --vexa PATH --readme README [--emulator PROGRAM]
 
 Exit status 0 answers on stdout and says nothing on stderr; 1 (nothing
 matches) and 2 (usage error) print nothing on stdout and exactly one line on
-stderr."""
+stderr. The README's first `scripts/vexa` command prints what the README
+shows after it."""
 
 import concurrent.futures
 import os
@@ -14,7 +15,7 @@ import re
 import subprocess
 import sys
 
-from vexaTool import Checks, options as tool_options, run, show
+from vexaTool import Checks, options as tool_options, run, scriptChecks, show
 
 HELP = re.compile  # a pattern for stdout rather than the exact text
 
@@ -379,8 +380,23 @@ def run_case(prefix, case):
     return "; ".join(problems)
 
 
+def check_readme_answer(checks, prefix, readme):
+    """The README's first `scripts/vexa` command prints what the block after
+    it shows."""
+    blocks = scriptChecks.markdown_blocks(readme)
+    found = [(index, line) for index, block in enumerate(blocks) for line in block if "scripts/vexa " in line]
+    if not checks.check(found and found[0][0] + 1 < len(blocks), "%s shows no scripts/vexa command" % readme):
+        return
+    index, line = found[0]
+    words = line.split("#")[0].split("scripts/vexa ", 1)[1].split()
+    returncode, stdout, _ = run(prefix, words)
+    answer = "".join(blocks[index + 1])
+    checks.check(returncode == 0 and stdout.decode("latin-1") == answer,
+                 "vexa %s prints %r, the README shows %r" % (" ".join(words), stdout[:300], answer[:300]))
+
+
 def main():
-    options = tool_options()
+    options = tool_options(("--readme", {"required": True}))
     prefix = options.prefix
 
     workers = min(8, os.cpu_count() or 1)
@@ -388,6 +404,7 @@ def main():
         results = list(pool.map(lambda case: run_case(prefix, case), CASES))
 
     checks = Checks()
+    check_readme_answer(checks, prefix, options.readme)
     for case, problem in zip(CASES, results):
         checks.check(not problem, "vexa %s: %s" % (show(case[0]), problem))
 
