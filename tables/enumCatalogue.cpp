@@ -22,12 +22,12 @@ const char* ZYNVEXAU_CALL GetVexaEnumValueName(int32_t attributeID, int32_t valu
     // branches on the match: a caller whose keys mostly hit (or mostly
     // miss) has the branch predicted and gets the answer without waiting
     // for the comparison.
-    uint32_t slot = valueSlot(attributeID, value);
-    const char* text = kRowPool.rows[slotRow(slot)].text;
+    const tValueCandidate candidate = valueCandidate(attributeID, value);
+    const char* text = kRowPool.rows[candidate.row].text;
     // One test of both keys, so that one branch is predicted, not two.
     uint32_t differ =
-        (static_cast<uint32_t>(kTableRecords[slotPosition(slot)].attributeID) ^ static_cast<uint32_t>(attributeID)) |
-        (slotValue(slot) ^ static_cast<uint32_t>(value));
+        (static_cast<uint32_t>(kTableRecords[candidate.position].attributeID) ^ static_cast<uint32_t>(attributeID)) |
+        (candidateValue(candidate) ^ static_cast<uint32_t>(value));
     if (__builtin_expect(differ == 0, 1)) return text;
     // An empty asm the compiler cannot move into a conditional move, so
     // that the answer is a branch and not a data dependence on the test.

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 namespace nZYNVEXA100 {
 namespace catalogue {
@@ -118,8 +119,9 @@ constexpr bool codesRoundTrip() {
 }
 static_assert(codesRoundTrip(), "a slot gives back every row's value");
 
-// 890 rows in 1024 slots (fill 0.87), 4 KiB of slots; 256 buckets, 3 to 4
-// rows each. Twice the slots would make the build faster, not the lookup.
+// 890 rows in 1024 slots (fill 0.87), 4 KiB of slots (2 KiB where they are
+// compact, below); 256 buckets, 3 to 4 rows each. Twice the slots would
+// make the build faster, not the lookup.
 inline constexpr unsigned kValueBucketBits = 8;
 inline constexpr unsigned kValueSlotBits = 10;
 
@@ -132,19 +134,68 @@ constexpr std::array<uint32_t, kTotalRowCount> valueHashes(uint32_t seed) {
     return hashes;
 }
 
-constexpr uint32_t valueSlotOfRow(std::size_t k, uint32_t) {
+// 32-bit Windows keeps 2-byte slots, each the row's table position and its
+// place in that table: the lookup then reads the table's first row before
+// the row itself, one load more, for 2 KiB less in the DLL. Elsewhere a
+// slot is the 32 bits above, which name the row at once.
+#if defined(_WIN32) && defined(__i386__)
+inline constexpr bool kCompactValueSlots = true;
+#else
+inline constexpr bool kCompactValueSlots = false;
+#endif
+using tValueSlot = std::conditional_t<kCompactValueSlots, uint16_t, uint32_t>;
+
+// Fields of a compact slot: the position above, the place in the table in
+// the low bits.
+inline constexpr unsigned kCompactPlaceBits = 4;
+
+constexpr bool compactSlotsFit() {
+    for (const tEnumTable& table : kEnumTables)
+        if (table.count > (1u << kCompactPlaceBits)) return false;
+    return bitsFor(kEnumTableCount - 1) + kCompactPlaceBits <= 16;
+}
+static_assert(compactSlotsFit(), "a table's position and a place in it fit a compact slot");
+
+constexpr tValueSlot valueSlotOfRow(std::size_t k, uint32_t) {
     const tRowPlace place = kRowPlaces[k];
-    return packSlot(place.position, kEnumTables[place.position].rows[place.row].key,
-                    kRowLayout.offset[place.position] + place.row);
+    if constexpr (kCompactValueSlots)
+        return static_cast<tValueSlot>(place.position << kCompactPlaceBits | place.row);
+    else
+        return packSlot(place.position, kEnumTables[place.position].rows[place.row].key,
+                        kRowLayout.offset[place.position] + place.row);
 }
 
 // A build that stops here found no layout: raise kValueSlotBits.
-inline constexpr tDisplacedIndex<kValueBucketBits, kValueSlotBits, uint32_t> kValueIndex =
+inline constexpr tDisplacedIndex<kValueBucketBits, kValueSlotBits, tValueSlot> kValueIndex =
     buildIndex<kValueBucketBits, kValueSlotBits>(valueHashes, valueSlotOfRow(0, 0), valueSlotOfRow);
 static_assert(kValueIndex.seed < kSeedLimit, "no layout for the value index: raise kValueSlotBits");
 
-constexpr uint32_t valueSlot(int32_t attributeID, int32_t value) {
-    return kValueIndex.at(valueHash(attributeID, value, kValueIndex.seed));
+// What the slot of (attributeID, value) names: a row of some table, the
+// one to check. Any slot names a real row, so that the check of both keys
+// answers for empty slots too.
+struct tValueCandidate {
+    std::size_t position;  // the row's table
+    std::size_t row;       // in kRowPool
+    tValueSlot slot;
+};
+
+constexpr tValueCandidate valueCandidate(int32_t attributeID, int32_t value) {
+    const tValueSlot slot = kValueIndex.at(valueHash(attributeID, value, kValueIndex.seed));
+    if constexpr (kCompactValueSlots) {
+        const std::size_t position = slot >> kCompactPlaceBits;
+        return {position, std::size_t(kFirstRows[position]) + (slot & ((1u << kCompactPlaceBits) - 1)), slot};
+    } else {
+        return {slotPosition(slot), slotRow(slot), slot};
+    }
+}
+
+// The value of the candidate's row: from the slot where it holds one, so
+// that the check need not wait for the row.
+constexpr uint32_t candidateValue(const tValueCandidate& candidate) {
+    if constexpr (kCompactValueSlots)
+        return static_cast<uint32_t>(kRowPool.rows[candidate.row].key);
+    else
+        return slotValue(candidate.slot);
 }
 
 // The table of one attribute; null for any other ID. Read while compiling
@@ -168,18 +219,14 @@ constexpr std::size_t findEnumPosition(int32_t attributeID) {
     return kTableRecords[position].attributeID == attributeID ? position : kNoPosition;
 }
 
-// Whether the row that `slot` names has these keys.
-constexpr bool slotMatches(uint32_t slot, int32_t attributeID, int32_t value) {
-    return (kTableRecords[slotPosition(slot)].attributeID == attributeID) &
-           (static_cast<uint32_t>(value) == slotValue(slot));
-}
-
 // The row of `value` in the table of `attributeID`, or null. Within a table
 // the values are distinct, so the one row that matches is also the first in
 // stored order.
 constexpr const tStringTableEntry* findValueRow(int32_t attributeID, int32_t value) {
-    uint32_t slot = valueSlot(attributeID, value);
-    return slotMatches(slot, attributeID, value) ? &kRowPool.rows[slotRow(slot)] : nullptr;
+    const tValueCandidate candidate = valueCandidate(attributeID, value);
+    const bool matches = (kTableRecords[candidate.position].attributeID == attributeID) &
+                         (candidateValue(candidate) == static_cast<uint32_t>(value));
+    return matches ? &kRowPool.rows[candidate.row] : nullptr;
 }
 
 inline constexpr tIndexFigures kAttributeIndexFigures = figuresOf("attribute", kEnumTableCount, kAttributeIndex);
