@@ -2,7 +2,8 @@
 // every key or name of its table in a shuffled order (copies of the names,
 // so that nothing can be found by address), beside the forward lookups they
 // are measured against: a reverse lookup (measure and hash the name, read
-// one slot, compare one text) is held within 3 times a forward lookup.
+// one slot, compare one text) is held to a small multiple of a forward
+// lookup, the goals bench/ratios.py states.
 #include <zynvexau/enumLookup.h>
 #include <zynvexau/textLookup.h>
 

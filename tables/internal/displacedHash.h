@@ -11,7 +11,7 @@
 #include <cstdint>
 
 namespace nZYNVEXA100 {
-namespace catalogue {
+namespace displaced {
 
 template <unsigned BucketBits, unsigned SlotBits>
 struct tDisplacedLayout {
@@ -172,29 +172,24 @@ constexpr tIndexFigures figuresOf(const char* name, std::size_t keys,
     return {name, keys, tLayout::kBuckets, tLayout::kSlots, index.seed, index.layout.largestDisplacement()};
 }
 
-// Odd multipliers of the indexes' hashes, each with its bits spread over
-// the whole word, so that a product carries every bit of the key into the
-// top bits, which choose the bucket.
+// Odd multipliers of the integer keys' hashes, each with its bits spread
+// over the whole word, so that a product carries every bit of the key into
+// the top bits, which choose the bucket.
 // The prime nearest 2^32 over the golden ratio: consecutive keys land far
 // apart.
 inline constexpr uint32_t kGoldenMultiplier = 0x9E3779B1u;
-// Mixing constants of well-tried 32-bit hashes; three distinct ones, so that
-// the type-name hash's three products do not cancel one another.
-inline constexpr uint32_t kMixMultiplier1 = 0x85EBCA77u;
-inline constexpr uint32_t kMixMultiplier2 = 0xC2B2AE3Du;
-inline constexpr uint32_t kMixMultiplier3 = 0x27D4EB2Fu;
-// 2^24 + 2^8 + 0x93, a prime: multiplying byte by byte spreads short texts.
-inline constexpr uint32_t kByteMultiplier = 0x01000193u;
+// The mixing constant of a well-tried 32-bit hash.
+inline constexpr uint32_t kMixMultiplier = 0x85EBCA77u;
 
 // The hash of an integer key (an attribute ID) under a seed.
 constexpr uint32_t integerKeyHash(int32_t key, uint32_t seed) {
     uint32_t h = (static_cast<uint32_t>(key) ^ seed) * kGoldenMultiplier;
     h ^= h >> 15;
-    h *= kMixMultiplier1;
+    h *= kMixMultiplier;
     return h ^ (h >> 13);
 }
 
-}  // namespace catalogue
+}  // namespace displaced
 }  // namespace nZYNVEXA100
 
 #endif

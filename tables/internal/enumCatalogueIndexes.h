@@ -15,6 +15,9 @@
 namespace nZYNVEXA100 {
 namespace catalogue {
 
+// The catalogue's indexes are displaced hash tables.
+using namespace displaced;
+
 // Attribute ID to catalogue position. A slot holds a position; an empty
 // slot holds 0, whose attribute differs from any ID that lands there, so the
 // one comparison after the probe answers for empty slots too.
@@ -45,7 +48,7 @@ static_assert(kAttributeIndex.seed < kSeedLimit, "no layout for the attribute in
 // row, which lives in another slot, so no key that lands there matches it.
 constexpr uint32_t valueHash(int32_t attributeID, int32_t value, uint32_t seed) {
     uint32_t h = (static_cast<uint32_t>(attributeID) * (kGoldenMultiplier + 2 * seed) + static_cast<uint32_t>(value)) *
-                 kMixMultiplier1;
+                 kMixMultiplier;
     return h ^ (h >> 16);
 }
 

@@ -10,6 +10,8 @@
 
 #include <zynquelmu/tStringTableBase.h>
 
+#include "internal/constantText.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -28,19 +30,6 @@ inline constexpr tValueWord kValueWords[] = {
 #define VEXA_VALUE_WORD(word, value) {word, value},
 #include "internal/enumValueWords.def"
 };
-
-constexpr bool textEqual(const char* a, const char* b) {
-    for (;; ++a, ++b) {
-        if (*a != *b) return false;
-        if (*a == '\0') return true;
-    }
-}
-
-constexpr std::size_t textLength(const char* text) {
-    std::size_t n = 0;
-    while (text[n] != '\0') ++n;
-    return n;
-}
 
 // Reached only in constant evaluation, where calling it stops the build.
 inline int32_t valueWordNotFound() { return 0; }

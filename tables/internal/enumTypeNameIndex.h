@@ -136,7 +136,7 @@ constexpr bool everyTypeNameAtItsSlot() {
 }
 static_assert(everyTypeNameAtItsSlot(), "each type name leads to its own slot, which holds its attribute");
 
-inline constexpr tIndexFigures kTypeNameIndexFigures = {
+inline constexpr displaced::tIndexFigures kTypeNameIndexFigures = {
     "type name", kTypeNameCount, 0, kTypeNameSlots, static_cast<uint32_t>(kTypeNameIndex.seed), 0};
 
 // Whether the `length` bytes at `name` are those of `record`'s name, of

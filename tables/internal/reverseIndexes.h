@@ -4,79 +4,85 @@
 // one probe. A group lists its rows in stored order, so that every match,
 // and the count of them, comes without a scan.
 //
-// The index keeps row positions and lengths only; the texts stay in the one
-// place the library stores them, and the reader fetches the group's first
-// text to compare with the name.
+// A slot packs its group's length, count and first member into one word.
+// Where pointers are 8 bytes (Linux), the slot also holds the group's text
+// and its first answer, so that a name that names one row is answered from
+// the slot and one text. On Windows the slot is that word alone, 4 bytes,
+// and the reader reaches the text through the group's first row: the DLL
+// stays small, and its callers are the ones that look names up rarely.
 #ifndef ZYNVEXAU_REVERSEINDEXES_H
 #define ZYNVEXAU_REVERSEINDEXES_H
 
+#include "internal/constantText.h"
 #include "internal/displacedHash.h"
-#include "internal/littleEndianWord.h"
+#include "internal/measuredName.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 namespace nZYNVEXA100 {
 namespace reverse {
 
-constexpr std::size_t length(const char* text) {
-    std::size_t n = 0;
-    while (text[n] != '\0') ++n;
-    return n;
+// The fields of a slot's packed word: the text's length (all ones in an
+// empty slot, longer than any text), the group's count of rows, and where
+// its rows begin among the index's members.
+inline constexpr unsigned kLengthBits = 7;
+inline constexpr unsigned kCountBits = 10;
+inline constexpr unsigned kFirstBits = 10;
+static_assert(kLengthBits + kCountBits + kFirstBits <= 32, "a slot's fields fit one word");
+
+inline constexpr uint32_t kNoLength = (uint32_t(1) << kLengthBits) - 1;
+
+constexpr uint32_t packPlace(std::size_t length, std::size_t count, std::size_t first) {
+    return static_cast<uint32_t>(length | count << kLengthBits | first << (kLengthBits + kCountBits));
+}
+inline constexpr uint32_t kEmptyPlace = packPlace(kNoLength, 0, 0);
+
+#if defined(_WIN32)
+inline constexpr bool kSlotsHoldTexts = false;
+#else
+inline constexpr bool kSlotsHoldTexts = true;
+#endif
+
+// A slot with its group's text and first answer beside the packed word.
+struct tWideSlot {
+    const char* text;
+    uint32_t firstAnswer;
+    uint32_t place;
+};
+
+// A slot of the packed word alone.
+struct tCompactSlot {
+    uint32_t place;
+};
+
+using tTextSlot = std::conditional_t<kSlotsHoldTexts, tWideSlot, tCompactSlot>;
+
+template <class tSlot>
+constexpr uint32_t lengthOf(const tSlot& slot) {
+    return slot.place & kNoLength;
+}
+template <class tSlot>
+constexpr uint32_t countOf(const tSlot& slot) {
+    return slot.place >> kLengthBits & ((uint32_t(1) << kCountBits) - 1);
+}
+template <class tSlot>
+constexpr uint32_t firstOf(const tSlot& slot) {
+    return slot.place >> (kLengthBits + kCountBits) & ((uint32_t(1) << kFirstBits) - 1);
 }
 
-constexpr bool sameText(const char* a, const char* b) {
-    for (;; ++a, ++b) {
-        if (*a != *b) return false;
-        if (*a == '\0') return true;
-    }
+// The answer of the slot's first member: beside a wide slot, and from
+// `answerOfMember(first)` for a compact one.
+template <class tAnswerOfMember>
+constexpr uint32_t firstAnswerOf(const tWideSlot& slot, tAnswerOfMember&&) {
+    return slot.firstAnswer;
 }
-
-constexpr uint64_t rotate(uint64_t word, unsigned bits) {
-    return bits == 0 ? word : word << bits | word >> (64 - bits);
-}
-
-// The length and `words` 8-byte words of the text (the words past its end
-// repeat its last eight bytes), each turned by its own rotation and folded
-// by exclusive or, then mixed by two multiplications with the seed: the
-// loads overlap in time and nothing branches on the length. Texts shorter
-// than a word are folded byte by byte. With `words` words covering the
-// longest text, every byte of every text counts; two texts that fold alike
-// would collide for every seed, which the index's static_assert reports.
-constexpr uint32_t hashText(const char* text, std::size_t size, uint32_t seed, std::size_t words) {
-    uint64_t folded = static_cast<uint64_t>(size) << 56;
-    if (size < 8) {
-        for (std::size_t i = 0; i < size; ++i)
-            folded ^= static_cast<uint64_t>(static_cast<unsigned char>(text[i])) << (8 * i);
-    } else {
-#pragma GCC unroll 16
-        for (std::size_t i = 0; i < words; ++i) {
-            const std::size_t at = i * 8 + 8 <= size ? i * 8 : size - 8;
-            folded ^= rotate(littleEndianWord(text + at), static_cast<unsigned>((i * 23) & 63));
-        }
-    }
-    // Odd multipliers with their bits spread over the word; the top bits
-    // choose the bucket and the low ones the slot, so both get the high half.
-    uint64_t h = (folded ^ (static_cast<uint64_t>(seed) * 0x9E3779B97F4A7C15u)) * 0xBF58476D1CE4E5B9u;
-    h ^= h >> 31;
-    h *= 0x94D049BB133111EBu;
-    return static_cast<uint32_t>(h >> 32);
-}
-
-// Whether the `size` bytes at `a` and `b` agree, for a size of at most
-// `longest`: as a fixed number of 8-byte words, the last ones overlapping
-// the others, so that the work does not branch on the size.
-inline bool sameBytes(const char* a, const char* b, std::size_t size, std::size_t longest) {
-    if (size < 8) return std::memcmp(a, b, size) == 0;
-    uint64_t differ = 0;
-#pragma GCC unroll 16
-    for (std::size_t i = 0; i < longest; i += 8) {
-        const std::size_t at = i + 8 <= size ? i : size - 8;
-        differ |= littleEndianWord(a + at) ^ littleEndianWord(b + at);
-    }
-    return differ == 0;
+template <class tAnswerOfMember>
+constexpr uint32_t firstAnswerOf(const tCompactSlot& slot, tAnswerOfMember&& answerOfMember) {
+    return answerOfMember(firstOf(slot));
 }
 
 // How many distinct texts `texts` holds.
@@ -86,45 +92,41 @@ constexpr std::size_t distinctTexts(const std::array<const char*, N>& texts) {
     std::size_t groups = 0;
     for (std::size_t i = 0; i < N; ++i) {
         bool seen = false;
-        for (std::size_t g = 0; g < groups && !seen; ++g) seen = sameText(texts[firsts[g]], texts[i]);
+        for (std::size_t g = 0; g < groups && !seen; ++g) seen = textEqual(texts[firsts[g]], texts[i]);
         if (!seen) firsts[groups++] = i;
     }
     return groups;
 }
 
-inline constexpr uint16_t kEmptySlot = 0xFFFF;
-
-// A slot per distinct text: its rows are the indexer's members()[first] to
-// members()[first + count - 1]. An empty slot's length is no text's.
-struct tTextSlot {
-    uint16_t length;  // kEmptySlot: an empty slot
-    uint16_t count;
-    uint16_t first;
-    uint16_t textRow;  // where the reader finds the text of members()[first]
-};
-
-// N rows in K groups of equal text, the longest of which has Longest bytes.
-template <std::size_t N, std::size_t K, unsigned BucketBits, unsigned SlotBits, std::size_t Longest>
-struct tTextIndex : catalogue::tDisplacedIndex<BucketBits, SlotBits, tTextSlot> {
+// N rows in groups of equal text, the longest of which has Longest bytes.
+template <std::size_t N, unsigned BucketBits, unsigned SlotBits, std::size_t Longest, class tSlot>
+struct tTextIndex : displaced::tDisplacedIndex<BucketBits, SlotBits, tSlot> {
     static constexpr std::size_t kLongest = Longest;
-    static constexpr std::size_t kWords = (Longest + 7) / 8;  // the 8-byte words that cover it
-    static_assert(N < kEmptySlot && Longest < kEmptySlot, "rows and lengths fit 16 bits");
+    static_assert(Longest < kNoLength, "every length fits a slot below the empty slot's: raise kLengthBits");
+    static_assert(N < (std::size_t(1) << kFirstBits) && N < (std::size_t(1) << kCountBits),
+                  "every member's place and every count fit a slot: raise kFirstBits or kCountBits");
 
-    // The slot of the name, or null. `textOf(textRow)` is the text of the
-    // slot's first row; it is called at most once, for the one slot whose
-    // length agrees with the name's.
-    template <class tTextOf>
-    const tTextSlot* find(const char* name, tTextOf&& textOf) const {
-        const std::size_t size = std::strlen(name);
-        if (size > kLongest) return nullptr;
-        const tTextSlot& slot = this->at(hashText(name, size, this->seed, kWords));
-        if (slot.length != size) return nullptr;
-        return sameBytes(textOf(slot.textRow), name, size, kLongest) ? &slot : nullptr;
+    // The slot of the name, or null. `textOfMember(j)` is the text of the
+    // index's member j; it is called at most once, for the one slot whose
+    // length agrees with the name's, and not at all when the slot holds the
+    // text.
+    template <class tTextOfMember>
+    const tSlot* find(const char* name, tTextOfMember&& textOfMember) const {
+        const std::size_t length = std::strlen(name);
+        if (length > kLongest) return nullptr;
+        const tSlot& slot = this->at(measured::hashName(name, length, this->seed));
+        if (lengthOf(slot) != length) return nullptr;
+        const char* text;
+        if constexpr (std::is_same_v<tSlot, tWideSlot>)
+            text = slot.text;
+        else
+            text = textOfMember(firstOf(slot));
+        return measured::sameBytes<kLongest>(text, name, length) ? &slot : nullptr;
     }
 
     // The slot of one of the index's own texts, in constant evaluation.
-    constexpr const tTextSlot& slotOf(const char* text) const {
-        return this->at(hashText(text, length(text), this->seed, kWords));
+    constexpr const tSlot& slotOf(const char* text) const {
+        return this->at(measured::hashName(text, textLength(text), this->seed));
     }
 };
 
@@ -135,7 +137,7 @@ constexpr std::array<std::size_t, K> firstOfEachText(const std::array<const char
     std::size_t groups = 0;
     for (std::size_t i = 0; i < N; ++i) {
         std::size_t g = 0;
-        while (g < groups && !sameText(texts[firsts[g]], texts[i])) ++g;
+        while (g < groups && !textEqual(texts[firsts[g]], texts[i])) ++g;
         if (g == groups) firsts[groups++] = i;
     }
     return firsts;
@@ -145,35 +147,46 @@ template <std::size_t N>
 constexpr std::size_t longestText(const std::array<const char*, N>& texts) {
     std::size_t longest = 0;
     for (const char* text : texts)
-        if (length(text) > longest) longest = length(text);
+        if (textLength(text) > longest) longest = textLength(text);
     return longest;
 }
 
-// The index of the texts that `Texts()` gives, in K groups: the seed search
-// is the one every index of the catalogue uses. `TextRowOf(i)` is where the
-// reader finds the text of row i.
-template <auto Texts, std::size_t K, unsigned BucketBits, unsigned SlotBits, auto TextRowOf>
+// The index of the texts that `Texts()` gives, in K groups, with slots of
+// type tSlot: the seed search is the one every displaced index uses.
+// `TextRowOf(i)` is where the reader finds the text of row i, and
+// `AnswerOf(i)` the first answer a wide slot holds when row i begins its
+// group.
+template <auto Texts, std::size_t K, unsigned BucketBits, unsigned SlotBits, auto TextRowOf, auto AnswerOf,
+          class tSlot = tTextSlot>
 struct tTextIndexer {
     static constexpr auto kTexts = Texts();
     static constexpr std::size_t N = kTexts.size();
     static constexpr std::array<std::size_t, K> kFirsts = firstOfEachText<K>(kTexts);
     static constexpr std::size_t kLongest = longestText(kTexts);
-    using tIndex = tTextIndex<N, K, BucketBits, SlotBits, kLongest>;
+    using tIndex = tTextIndex<N, BucketBits, SlotBits, kLongest, tSlot>;
 
     static constexpr std::array<uint32_t, K> hashes(uint32_t seed) {
         std::array<uint32_t, K> hashes{};
         for (std::size_t g = 0; g < K; ++g)
-            hashes[g] = hashText(kTexts[kFirsts[g]], length(kTexts[kFirsts[g]]), seed, tIndex::kWords);
+            hashes[g] = measured::hashName(kTexts[kFirsts[g]], textLength(kTexts[kFirsts[g]]), seed);
         return hashes;
     }
-    // The group is kept in `first` until the rows are grouped.
-    static constexpr tTextSlot slotOfGroup(std::size_t g, uint32_t) {
-        return {static_cast<uint16_t>(length(kTexts[kFirsts[g]])), 0, static_cast<uint16_t>(g), 0};
+    // The group is kept in the first member's field until the rows are
+    // grouped.
+    static constexpr tSlot slotOfGroup(std::size_t g, uint32_t) {
+        tSlot slot{};
+        slot.place = packPlace(textLength(kTexts[kFirsts[g]]), 0, g);
+        return slot;
+    }
+    static constexpr tSlot emptySlot() {
+        tSlot slot{};
+        slot.place = kEmptyPlace;
+        return slot;
     }
 
     // The rows grouped by text, each group in stored order (a counting
     // sort), and where each group starts. Not part of the index: a reader
-    // that needs the rows at run time stores members() itself.
+    // that needs the rows at run time stores members() or textRows().
     struct tGrouping {
         std::array<uint16_t, N> member{};
         std::array<uint16_t, K + 1> start{};
@@ -184,7 +197,7 @@ struct tTextIndexer {
         std::array<uint16_t, N> groupOf{};
         for (std::size_t i = 0; i < N; ++i) {
             std::size_t g = 0;
-            while (!sameText(kTexts[kFirsts[g]], kTexts[i])) ++g;
+            while (!textEqual(kTexts[kFirsts[g]], kTexts[i])) ++g;
             groupOf[i] = static_cast<uint16_t>(g);
         }
         for (std::size_t i = 0; i < N; ++i) ++grouped.start[groupOf[i] + 1u];
@@ -197,16 +210,28 @@ struct tTextIndexer {
 
     static constexpr std::array<uint16_t, N> members() { return grouping().member; }
 
+    // Where the reader finds the text of each member, in member order.
+    static constexpr std::array<uint16_t, N> textRows() {
+        const std::array<uint16_t, N> member = members();
+        std::array<uint16_t, N> rows{};
+        for (std::size_t j = 0; j < N; ++j) rows[j] = static_cast<uint16_t>(TextRowOf(member[j]));
+        return rows;
+    }
+
     static constexpr tIndex build() {
         tIndex index{};
-        static_cast<catalogue::tDisplacedIndex<BucketBits, SlotBits, tTextSlot>&>(index) =
-            catalogue::buildIndex<BucketBits, SlotBits>(hashes, tTextSlot{kEmptySlot, 0, 0, 0}, slotOfGroup);
+        static_cast<displaced::tDisplacedIndex<BucketBits, SlotBits, tSlot>&>(index) =
+            displaced::buildIndex<BucketBits, SlotBits>(hashes, emptySlot(), slotOfGroup);
         const tGrouping grouped = grouping();
-        for (tTextSlot& slot : index.slots) {
-            if (slot.length == kEmptySlot) continue;
-            const std::size_t g = slot.first;
-            slot = {slot.length, static_cast<uint16_t>(grouped.start[g + 1] - grouped.start[g]), grouped.start[g],
-                    static_cast<uint16_t>(TextRowOf(grouped.member[grouped.start[g]]))};
+        for (tSlot& slot : index.slots) {
+            if (lengthOf(slot) == kNoLength) continue;
+            const std::size_t g = firstOf(slot);
+            const std::size_t first = grouped.start[g];
+            slot.place = packPlace(lengthOf(slot), grouped.start[g + 1] - first, first);
+            if constexpr (std::is_same_v<tSlot, tWideSlot>) {
+                slot.text = kTexts[kFirsts[g]];
+                slot.firstAnswer = AnswerOf(grouped.member[first]);
+            }
         }
         return index;
     }
@@ -216,8 +241,8 @@ struct tTextIndexer {
 // slot holds row 0, whose key lives in another slot: no key that lands on
 // an empty slot equals it, so the caller's one comparison answers there too.
 template <unsigned BucketBits, unsigned SlotBits>
-struct tKeyIndex : catalogue::tDisplacedIndex<BucketBits, SlotBits, uint16_t> {
-    constexpr uint16_t candidate(int32_t key) const { return this->at(catalogue::integerKeyHash(key, this->seed)); }
+struct tKeyIndex : displaced::tDisplacedIndex<BucketBits, SlotBits, uint16_t> {
+    constexpr uint16_t candidate(int32_t key) const { return this->at(displaced::integerKeyHash(key, this->seed)); }
 };
 
 // The index of the distinct keys that `Keys()` gives.
@@ -229,13 +254,13 @@ struct tKeyIndexer {
 
     static constexpr std::array<uint32_t, N> hashes(uint32_t seed) {
         std::array<uint32_t, N> hashes{};
-        for (std::size_t i = 0; i < N; ++i) hashes[i] = catalogue::integerKeyHash(kKeys[i], seed);
+        for (std::size_t i = 0; i < N; ++i) hashes[i] = displaced::integerKeyHash(kKeys[i], seed);
         return hashes;
     }
     static constexpr uint16_t slotOfKey(std::size_t i, uint32_t) { return static_cast<uint16_t>(i); }
 
     static constexpr tIndex build() {
-        return {catalogue::buildIndex<BucketBits, SlotBits>(hashes, uint16_t{0}, slotOfKey)};
+        return {displaced::buildIndex<BucketBits, SlotBits>(hashes, uint16_t{0}, slotOfKey)};
     }
 };
 

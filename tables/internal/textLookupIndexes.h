@@ -1,0 +1,161 @@
+// The compile-time indexes of the plain C lookups by key and by name:
+// attribute ID to its row of table 2, property name to its attributes, and
+// value name to its (attribute, value) pairs. Each is a displaced hash
+// (displacedHash.h) whose sizes are the settings below; the index report
+// prints what each settled on. The texts stay where the library stores
+// them (the rows of table 2, the catalogue's stored rows): the indexes hold
+// row positions, and on Linux the slots also point at the texts.
+#ifndef ZYNVEXAU_TEXTLOOKUPINDEXES_H
+#define ZYNVEXAU_TEXTLOOKUPINDEXES_H
+
+#include "internal/enumCatalogueRows.h"
+#include "internal/errorReportRows.h"
+#include "internal/publishedFigures.h"
+#include "internal/reverseIndexes.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace nZYNVEXA100 {
+namespace textIndexes {
+
+using catalogue::kEnumTables;
+using catalogue::tEnumTable;
+using displaced::kSeedLimit;
+using errorReportRows::kPropertyNames;
+
+// The keys and texts of table 2, for constant evaluation only: the rows are
+// stored where errorReportTables.cpp returns them, nothing of them here.
+inline constexpr std::size_t kPropertyRowTotal = errorReportRows::rowCount(kPropertyNames);
+
+constexpr std::array<const char*, kPropertyRowTotal> propertyTexts() {
+    std::array<const char*, kPropertyRowTotal> list{};
+    for (std::size_t i = 0; i < list.size(); ++i) list[i] = kPropertyNames[i].text;
+    return list;
+}
+
+constexpr std::array<int32_t, kPropertyRowTotal> propertyKeys() {
+    std::array<int32_t, kPropertyRowTotal> list{};
+    for (std::size_t i = 0; i < list.size(); ++i) list[i] = kPropertyNames[i].key;
+    return list;
+}
+
+// Every enumerated value name, by ascending attribute and stored order.
+inline constexpr std::size_t kEnumRowTotal = catalogue::kTotalRowCount;
+
+constexpr std::array<const char*, kEnumRowTotal> valueTexts() {
+    std::array<const char*, kEnumRowTotal> texts{};
+    std::size_t k = 0;
+    for (const tEnumTable& table : kEnumTables)
+        for (uint32_t r = 0; r < table.count; ++r) texts[k++] = table.rows[r].text;
+    return texts;
+}
+
+inline constexpr std::size_t kDistinctPropertyNames = reverse::distinctTexts(propertyTexts());
+inline constexpr std::size_t kDistinctValueNames = reverse::distinctTexts(valueTexts());
+
+// Attribute ID to table 2 row: a slot per key, buckets of about two keys,
+// so that the layout is found while compiling.
+inline constexpr unsigned kPropertyKeyBucketBits = 9;
+inline constexpr unsigned kPropertyKeySlotBits = 10;
+using tPropertyKeys = reverse::tKeyIndexer<propertyKeys, kPropertyKeyBucketBits, kPropertyKeySlotBits>;
+// A build that stops here found no layout: raise kPropertyKeySlotBits.
+inline constexpr auto kPropertyByKey = tPropertyKeys::build();
+static_assert(kPropertyByKey.seed < kSeedLimit, "no layout for the property key index: raise kPropertyKeySlotBits");
+
+// A row of table 2 is read by its position; its first answer is its key.
+constexpr std::size_t samePosition(std::size_t row) { return row; }
+constexpr uint32_t propertyKeyOf(std::size_t row) { return static_cast<uint32_t>(kPropertyNames[row].key); }
+
+// Property name to its rows: the power of two above the distinct names,
+// buckets of two or three.
+inline constexpr unsigned kPropertyNameBucketBits = 7;
+inline constexpr unsigned kPropertyNameSlotBits = 9;
+using tPropertyNames = reverse::tTextIndexer<propertyTexts, kDistinctPropertyNames, kPropertyNameBucketBits,
+                                             kPropertyNameSlotBits, samePosition, propertyKeyOf>;
+// A build that stops here found no layout: raise kPropertyNameSlotBits.
+inline constexpr auto kPropertyByName = tPropertyNames::build();
+static_assert(kPropertyByName.seed < kSeedLimit, "no layout for the property name index: raise kPropertyNameSlotBits");
+// The rows of each property name, as its slot's first and count place them.
+inline constexpr std::array<uint16_t, kPropertyRowTotal> kPropertyMembers = tPropertyNames::members();
+
+// A value name row is read by its place among the catalogue's stored rows.
+constexpr std::size_t storedRowOf(std::size_t k) {
+    const catalogue::tRowPlace place = catalogue::kRowPlaces[k];
+    return static_cast<std::size_t>(kEnumTables[place.position].rows + place.row - catalogue::kRowPool.rows.data());
+}
+
+// The (attribute, value) of a value name row; both fit 16 bits, so that a
+// row takes 4 bytes.
+struct tEnumKey {
+    uint16_t attributeID;
+    uint16_t value;
+};
+
+constexpr bool keysFit16Bits() {
+    for (const tEnumTable& table : kEnumTables) {
+        if (table.attributeID < 0 || table.attributeID > 0xFFFF) return false;
+        for (uint32_t r = 0; r < table.count; ++r)
+            if (table.rows[r].key < 0 || table.rows[r].key > 0xFFFF) return false;
+    }
+    return true;
+}
+static_assert(keysFit16Bits(), "attribute IDs and values fit 16 bits");
+
+constexpr tEnumKey enumKeyOf(std::size_t k) {
+    const catalogue::tRowPlace place = catalogue::kRowPlaces[k];
+    const tEnumTable& table = kEnumTables[place.position];
+    return {static_cast<uint16_t>(table.attributeID), static_cast<uint16_t>(table.rows[place.row].key)};
+}
+
+// A slot's first answer: the attribute in the low half, the value in the
+// high half.
+constexpr uint32_t packedEnumKey(tEnumKey key) { return key.attributeID | static_cast<uint32_t>(key.value) << 16; }
+constexpr uint32_t packedEnumKeyOf(std::size_t k) { return packedEnumKey(enumKeyOf(k)); }
+
+// Value name to its rows: the power of two above the distinct names,
+// buckets of about two.
+inline constexpr unsigned kValueNameBucketBits = 8;
+inline constexpr unsigned kValueNameSlotBits = 9;
+using tValueNames = reverse::tTextIndexer<valueTexts, kDistinctValueNames, kValueNameBucketBits, kValueNameSlotBits,
+                                          storedRowOf, packedEnumKeyOf>;
+// A build that stops here found no layout: raise kValueNameSlotBits.
+inline constexpr auto kValueByName = tValueNames::build();
+static_assert(kValueByName.seed < kSeedLimit, "no layout for the value name index: raise kValueNameSlotBits");
+// Where the text of each value name member is stored, read only where the
+// slots do not point at the texts.
+inline constexpr std::array<uint16_t, kEnumRowTotal> kValueTextRows = tValueNames::textRows();
+static_assert(catalogue::kStoredRowCount <= 0xFFFF, "stored rows are placed in 16 bits");
+
+// The (attribute, value) of each value name row, in the index's member
+// order, so that the matches of a name are read as one run.
+constexpr std::array<tEnumKey, kEnumRowTotal> enumKeysByName() {
+    constexpr std::array<uint16_t, kEnumRowTotal> members = tValueNames::members();
+    std::array<tEnumKey, kEnumRowTotal> byName{};
+    for (std::size_t j = 0; j < kEnumRowTotal; ++j) byName[j] = enumKeyOf(members[j]);
+    return byName;
+}
+inline constexpr std::array<tEnumKey, kEnumRowTotal> kEnumKeyByName = enumKeysByName();
+
+// The figures users are told of that only these indexes compute (the row
+// counts are held to theirs where the rows are stored).
+static_assert(kPropertyRowTotal == figures::kPropertyNames, "the property list expands to as many rows as are stored");
+static_assert(kDistinctPropertyNames == figures::kDistinctPropertyNames, "distinct property names");
+static_assert(kDistinctValueNames == figures::kDistinctValueNames, "distinct value names");
+static_assert(textEqual(propertyTexts()[0], "CZynVorda") &&
+                  reverse::countOf(kPropertyByName.slotOf("CZynVorda")) == figures::kBarePrefixAttributes &&
+                  kPropertyMembers[reverse::firstOf(kPropertyByName.slotOf("CZynVorda"))] == 0,
+              "the rows of the bare prefix, the first row among them");
+
+inline constexpr displaced::tIndexFigures kPropertyKeyFigures =
+    displaced::figuresOf("property key", kPropertyRowTotal, kPropertyByKey);
+inline constexpr displaced::tIndexFigures kPropertyNameFigures =
+    displaced::figuresOf("property name", kDistinctPropertyNames, kPropertyByName);
+inline constexpr displaced::tIndexFigures kValueNameFigures =
+    displaced::figuresOf("value name", kDistinctValueNames, kValueByName);
+
+}  // namespace textIndexes
+}  // namespace nZYNVEXA100
+
+#endif
