@@ -1,6 +1,7 @@
 # A version resource in each DLL and program of the Windows build, from one
-# template. Each component's packed version is read from the one line of its
-# source that defines it, so the number lives in one place only.
+# template. The string pack's version, which the library and the tool carry,
+# is the project's (cmake/version.cmake); each host's is read from the one
+# line of its source that defines it, so each number lives in one place only.
 
 if(NOT WIN32)
   return()
@@ -11,11 +12,11 @@ set(ZYNVEXAU_COPYRIGHT "Copyright (C) 2026 the zynvexau developers")
 
 set(ZYNVEXAU_COMPANY "The zynvexau developers")
 
-# zynvexau_packed_version(SOURCE PATTERN OUT_NUMBERS OUT_TEXT): the fixed
-# version (major, minor, update, the low 16 bits) and the text form of the
-# packed version that PATTERN's first group finds on the one line of SOURCE
-# that it matches. A change of that line configures the build again.
-function(zynvexau_packed_version source pattern out_numbers out_text)
+# zynvexau_host_version(SOURCE OUT_PACKED): a host's packed version, from the
+# one line of SOURCE that defines it ("#define ZYNVORNU_VERSION 0x...u"). A
+# change of that line configures the build again.
+function(zynvexau_host_version source out_packed)
+  set(pattern "#define [A-Z]+_VERSION (0x[0-9A-Fa-f]+)u")
   set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${source})
   file(STRINGS ${PROJECT_SOURCE_DIR}/${source} lines REGEX "${pattern}")
   list(LENGTH lines found)
@@ -23,26 +24,19 @@ function(zynvexau_packed_version source pattern out_numbers out_text)
     message(FATAL_ERROR "${source}: expected one line matching '${pattern}', found ${found}")
   endif()
   string(REGEX MATCH "${pattern}" ignored "${lines}")
-  set(packed ${CMAKE_MATCH_1})
-  math(EXPR major "(${packed} >> 24) & 0xFF")
-  math(EXPR minor "(${packed} >> 20) & 0xF")
-  math(EXPR update "(${packed} >> 16) & 0xF")
-  math(EXPR phase "(${packed} >> 14) & 0x3")
-  math(EXPR build "${packed} & 0x3FFF")
-  math(EXPR low "${packed} & 0xFFFF")
-  list(GET ZYNVEXAU_PHASE_LETTERS ${phase} letter)
-  set(${out_numbers} "${major},${minor},${update},${low}" PARENT_SCOPE)
-  set(${out_text} "${major}.${minor}.${update}${letter}${build}" PARENT_SCOPE)
+  set(${out_packed} ${CMAKE_MATCH_1} PARENT_SCOPE)
 endfunction()
 
-# zynvexau_version_resource(TARGET DESCRIPTION SOURCE PATTERN): the file
-# version is the component's own, read from SOURCE; the product version is
-# the string pack's, the same in every file.
-function(zynvexau_version_resource target description source pattern)
+# zynvexau_version_resource(TARGET DESCRIPTION PACKED): the file version is
+# the component's own, PACKED; the product version is the string pack's, the
+# same in every file.
+function(zynvexau_version_resource target description packed)
   if(NOT TARGET ${target})
     return()
   endif()
-  zynvexau_packed_version(${source} "${pattern}" ZYNVEXAU_RC_NUMBERS ZYNVEXAU_RC_TEXT)
+  zynvexau_version_text(${packed} ZYNVEXAU_RC_TEXT ZYNVEXAU_RC_NUMBERS)
+  set(ZYNVEXAU_RC_PRODUCT_TEXT ${ZYNVEXAU_VERSION_TEXT})
+  set(ZYNVEXAU_RC_PRODUCT_NUMBERS ${ZYNVEXAU_VERSION_NUMBERS})
   string(REGEX MATCH "[a-z]" letter "${ZYNVEXAU_RC_TEXT}")
 
   get_target_property(type ${target} TYPE)
@@ -79,26 +73,21 @@ function(zynvexau_version_resource target description source pattern)
   endif()
 endfunction()
 
-set(ZYNVEXAU_PHASE_LETTERS d a b f)
-set(host_pattern "#define [A-Z]+_VERSION (0x[0-9A-Fa-f]+)u")
-set(library_pattern "kVersion = (0x[0-9A-Fa-f]+)u")
-zynvexau_packed_version(source/zynvexauVersion.cpp "${library_pattern}"
-  ZYNVEXAU_RC_PRODUCT_NUMBERS ZYNVEXAU_RC_PRODUCT_TEXT)
 if(TARGET vexa)
   set_property(TARGET vexa PROPERTY ZYNVEXAU_MANIFEST ${PROJECT_SOURCE_DIR}/tools/vexa/vexa.exe.manifest)
 endif()
 
-zynvexau_version_resource(zynvexau "English string pack of the driver class library"
-  source/zynvexauVersion.cpp "${library_pattern}")
-zynvexau_version_resource(vexa "Looks up the texts of the English string pack"
-  source/zynvexauVersion.cpp "${library_pattern}")
-zynvexau_version_resource(vexa_commands_library "The commands of vexa.exe, which loads them"
-  source/zynvexauVersion.cpp "${library_pattern}")
-zynvexau_version_resource(ZYNPLIXU "Platform library (stand-in host of the string pack)"
-  host/ZYNPLIXU/plixVersion.cpp "${host_pattern}")
-zynvexau_version_resource(zynvornu "Status library (stand-in host of the string pack)"
-  host/zynvornu/zynvornuVersion.cpp "${host_pattern}")
-zynvexau_version_resource(zynkeshu "Object broker (stand-in host of the string pack)"
-  host/zynkeshu/zynkeshuVersion.cpp "${host_pattern}")
-zynvexau_version_resource(zynquelmu "String-resource framework (stand-in host of the string pack)"
-  host/zynquelmu/zynquelmuVersion.cpp "${host_pattern}")
+zynvexau_version_resource(zynvexau "English string pack of the driver class library" ${ZYNVEXAU_VERSION_PACKED})
+zynvexau_version_resource(vexa "Looks up the texts of the English string pack" ${ZYNVEXAU_VERSION_PACKED})
+zynvexau_version_resource(vexa_commands_library "The commands of vexa.exe, which loads them" ${ZYNVEXAU_VERSION_PACKED})
+foreach(host
+    "ZYNPLIXU;host/ZYNPLIXU/plixVersion.cpp;Platform library"
+    "zynvornu;host/zynvornu/zynvornuVersion.cpp;Status library"
+    "zynkeshu;host/zynkeshu/zynkeshuVersion.cpp;Object broker"
+    "zynquelmu;host/zynquelmu/zynquelmuVersion.cpp;String-resource framework")
+  list(GET host 0 target)
+  list(GET host 1 source)
+  list(GET host 2 what)
+  zynvexau_host_version(${source} packed)
+  zynvexau_version_resource(${target} "${what} (stand-in host of the string pack)" ${packed})
+endforeach()

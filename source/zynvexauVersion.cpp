@@ -2,12 +2,20 @@
 
 #include <ZYNPLIXU/debugOutput.h>
 #include "internal/libraryIdentity.h"
+#include "internal/builtVersion.h"
 #include "internal/statusMerge.h"
 
 namespace nZYNVEXA100 {
 
 namespace {
-constexpr uint32_t kVersion = 0x0100C000u;
+constexpr uint32_t kVersion = builtVersion::kPacked;
+// The build packed the fields as the platform library lays them out.
+static_assert(builtVersion::kMajor < 256 && builtVersion::kMinor < 16 && builtVersion::kUpdate < 16 &&
+                  builtVersion::kStage < 4 && builtVersion::kBuild < 16384,
+              "each field fits its bits");
+static_assert(kVersion == (builtVersion::kMajor << 24 | builtVersion::kMinor << 20 | builtVersion::kUpdate << 16 |
+                           builtVersion::kStage << 14 | builtVersion::kBuild),
+              "the packed version is its fields");
 
 constexpr long kEmptyRange = -50000;
 constexpr long kNewerThanAccepted = -50253;
