@@ -1,14 +1,18 @@
-"""The README's Python session, line by line: each expression gives what its
-comment shows."""
+"""The README's Python: the package's session, line by line, each
+expression giving what its comment shows; the ctypes call of the exports
+printing what its comment shows."""
 
 import ast
 import pathlib
+import re
+
+import zynvexau
 
 README = pathlib.Path(__file__).resolve().parents[2] / "README.md"
 
 
-def session():
-    """The README's fenced Python block that starts with `import zynvexau`."""
+def block(first_line):
+    """The README's fenced Python block that starts with `first_line`."""
     blocks, block = [], None
     for line in README.read_text().splitlines():
         if line.startswith("```"):
@@ -19,12 +23,12 @@ def session():
                 block = None
         elif block is not None:
             block.append(line)
-    return next(block for block in blocks if block[:1] == ["import zynvexau"])
+    return next(block for block in blocks if block[:1] == [first_line])
 
 
 def test_readme_session_answers_as_commented():
     names = {}
-    for line in session():
+    for line in block("import zynvexau"):
         code, _, shown = (part.strip() for part in line.partition("# "))
         statement = ast.parse(code).body[0]
         if not isinstance(statement, ast.Expr):
@@ -36,3 +40,13 @@ def test_readme_session_answers_as_commented():
             assert repr(answer).startswith(shown[: -len(", ...]")]), line
         else:
             assert answer == ast.literal_eval(shown), line
+
+
+def test_readme_ctypes_call_prints_as_commented(capsys):
+    lines = block("import ctypes")
+    shown = [line.split("# ")[1].strip() for line in lines if line.startswith("print(")]
+    # The README's placeholder path, as this package's library.
+    program = re.sub(r'"<prefix>/lib/libzynvexau\.so"', repr(zynvexau.library_path()), "\n".join(lines))
+    assert program != "\n".join(lines)
+    exec(program, {})
+    assert capsys.readouterr().out.splitlines() == shown
