@@ -5,25 +5,19 @@ printing what its comment shows."""
 import ast
 import pathlib
 import re
+import sys
 
 import zynvexau
 
-README = pathlib.Path(__file__).resolve().parents[2] / "README.md"
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "tests" / "support"))
+import scriptChecks  # noqa: E402
 
 
 def block(first_line):
-    """The README's fenced Python block that starts with `first_line`."""
-    blocks, block = [], None
-    for line in README.read_text().splitlines():
-        if line.startswith("```"):
-            if block is None and line == "```python":
-                block = []
-            elif block is not None:
-                blocks.append(block)
-                block = None
-        elif block is not None:
-            block.append(line)
-    return next(block for block in blocks if block[:1] == [first_line])
+    """The README's fenced block that starts with `first_line`, its lines."""
+    return next([line.rstrip("\n") for line in lines] for lines in scriptChecks.markdown_blocks(ROOT / "README.md")
+                if lines[:1] == [first_line + "\n"])
 
 
 def test_readme_session_answers_as_commented():
