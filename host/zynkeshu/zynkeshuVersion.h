@@ -1,15 +1,13 @@
-// Version of the object broker and its range test.
+// Version of the object broker and its range test (ZYNPLIXU/componentVersion.h).
 #ifndef ZYNKESHU_VERSION_H
 #define ZYNKESHU_VERSION_H
 
 #include <zynkeshu/zynkeshuExport.h>
-#include <ZYNPLIXU/tSSVersion.h>
+#include <ZYNPLIXU/componentVersion.h>
 
 namespace nZYNKESH100 {
 
-ZYNKESHU_API tSSVersion getCurrentVersion(long& status);
-ZYNKESHU_API tSSVersion getOldestCompatibleVersion(long& status);
-ZYNKESHU_API void compareVersion(const tSSVersion& upper, const tSSVersion& lower, long& status, const char* component);
+ZYN_COMPONENT_VERSION_FUNCTIONS(ZYNKESHU_API)
 
 }  // namespace nZYNKESH100
 

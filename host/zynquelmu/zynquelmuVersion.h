@@ -1,16 +1,13 @@
-// Version of the string-resource framework and its range test.
+// Version of the string-resource framework and its range test (ZYNPLIXU/componentVersion.h).
 #ifndef ZYNQUELMU_VERSION_H
 #define ZYNQUELMU_VERSION_H
 
 #include <zynquelmu/zynquelmuExport.h>
-#include <ZYNPLIXU/tSSVersion.h>
+#include <ZYNPLIXU/componentVersion.h>
 
 namespace nZYNQUELM100 {
 
-ZYNQUELMU_API tSSVersion getCurrentVersion(long& status);
-ZYNQUELMU_API tSSVersion getOldestCompatibleVersion(long& status);
-ZYNQUELMU_API void compareVersion(const tSSVersion& upper, const tSSVersion& lower, long& status,
-                                  const char* component);
+ZYN_COMPONENT_VERSION_FUNCTIONS(ZYNQUELMU_API)
 
 }  // namespace nZYNQUELM100
 

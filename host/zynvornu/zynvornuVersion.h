@@ -1,20 +1,13 @@
-// Version of the status library and its range test.
+// Version of the status library and its range test (ZYNPLIXU/componentVersion.h).
 #ifndef ZYNVORNU_VERSION_H
 #define ZYNVORNU_VERSION_H
 
 #include <zynvornu/zynvornuExport.h>
-#include <ZYNPLIXU/tSSVersion.h>
+#include <ZYNPLIXU/componentVersion.h>
 
 namespace nZYNVORN100 {
 
-ZYNVORNU_API tSSVersion getCurrentVersion(long& status);
-ZYNVORNU_API tSSVersion getOldestCompatibleVersion(long& status);
-
-// Merges into `status` whether this library's version lies in
-// [lower, upper]: -50000 for an empty range, -50253 when the library is newer
-// than `upper`, -50252 when it is older than `lower`. Does nothing when the
-// status already holds an error; prints a message when the result is one.
-ZYNVORNU_API void compareVersion(const tSSVersion& upper, const tSSVersion& lower, long& status, const char* component);
+ZYN_COMPONENT_VERSION_FUNCTIONS(ZYNVORNU_API)
 
 }  // namespace nZYNVORN100
 
