@@ -7,8 +7,14 @@
 namespace nZYNVEXA100 {
 
 // Deletes a factory-made table through its virtual destructor, if the
-// holder names one, and empties the holder.
-void releaseStringTable(nZYNQUELM100::tStringTableBase*& holder);
+// holder names one, and empties the holder. The object's own deallocation
+// goes with its virtual destructor: a table class returns its block to the
+// host allocator. Inline, so that a request's release is the one virtual
+// call and no call around it.
+inline void releaseStringTable(nZYNQUELM100::tStringTableBase*& holder) {
+    delete holder;
+    holder = nullptr;
+}
 
 }  // namespace nZYNVEXA100
 
