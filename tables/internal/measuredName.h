@@ -121,25 +121,26 @@ constexpr uint32_t hashName(const char* name, std::size_t length, uint32_t seed)
 
 // Whether the `length` bytes at `a` and `b` agree, for a length of at most
 // `Longest`: a name shorter than a block by its short block, a longer one
-// in blocks (x86-64) or words, each starting at the next or, past the
-// length, at the last whole one. With SSE2 the blocks are the fixed number
-// that cover `Longest`, so that the work does not branch on the length;
-// elsewhere the words stop at the length, in one loop that every index
-// shares, so that the 32-bit library holds it once.
+// in blocks (x86-64) or words. With SSE2 the blocks are the three windows
+// of the hash, which cover every byte up to three blocks and which the
+// hash has just read from the name, and for a longer name the block after
+// the first and the one before the last, which with them cover every byte
+// up to five blocks; elsewhere the words stop at the length, in one loop
+// that every index shares, so that the 32-bit library holds it once.
 #if ZYNVEXAU_SSE2_BLOCKS
 template <std::size_t Longest>
 inline bool sameBytes(const char* a, const char* b, std::size_t length) {
+    static_assert(Longest <= 5 * kBlockBytes, "five blocks cover the longest");
     if (length < kBlockBytes) return shortBlock(a, length) == shortBlock(b, length);
-    constexpr std::size_t kBlocks = (Longest + kBlockBytes - 1) / kBlockBytes;
+    const auto differ = [a, b](std::size_t at) {
+        return _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + at)),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + at)));
+    };
     const std::size_t last = length - kBlockBytes;
-    __m128i differ = _mm_setzero_si128();
-#pragma GCC unroll 8
-    for (std::size_t i = 0; i < kBlocks; ++i) {
-        const std::size_t at = i * kBlockBytes < last ? i * kBlockBytes : last;
-        differ = _mm_or_si128(differ, _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + at)),
-                                                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + at))));
-    }
-    return _mm_movemask_epi8(_mm_cmpeq_epi8(differ, _mm_setzero_si128())) == 0xFFFF;
+    __m128i any = _mm_or_si128(_mm_or_si128(differ(0), differ(last / 2)), differ(last));
+    if (Longest > 3 * kBlockBytes && length > 3 * kBlockBytes)
+        any = _mm_or_si128(any, _mm_or_si128(differ(kBlockBytes), differ(last - kBlockBytes)));
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) == 0xFFFF;
 }
 #else
 inline bool sameWords(const char* a, const char* b, std::size_t length) {

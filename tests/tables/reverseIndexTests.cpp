@@ -37,13 +37,14 @@ void expectComparesEveryByte() {
 // Every size up to the longest: equal bytes agree, any one byte of the size
 // changed disagrees, a byte past the size does not count. The longest sizes
 // end below, at and past a block, as the library's longest value (59) and
-// property (65) names do.
+// property (65) names do, and at the most that the comparison covers.
 TEST(ReverseIndex, ComparesEveryByteUpToTheLongest) {
     expectComparesEveryByte<15>();
     expectComparesEveryByte<16>();
     expectComparesEveryByte<48>();
     expectComparesEveryByte<59>();
     expectComparesEveryByte<65>();
+    expectComparesEveryByte<80>();
 }
 
 // The hash of every length from none to past three blocks, computed while
