@@ -25,13 +25,11 @@ namespace nVexaTool {
 
 namespace {
 
-tRowKind rowKindOf(const std::string& kind) {
-    if (kind == "fragment") return tRowKind::kFragment;
-    if (kind == "label") return tRowKind::kLabel;
-    if (kind == "property") return tRowKind::kProperty;
-    if (kind == "type") return tRowKind::kType;
-    if (kind == "value") return tRowKind::kValue;
-    if (kind == "status") return tRowKind::kStatus;
+// The kind that `name` names (the parser lets through only the names
+// rowKindName gives).
+tRowKind rowKindOf(const std::string& name) {
+    for (tRowKind kind : kRowKinds)
+        if (name == rowKindName(kind)) return kind;
     return tRowKind::kAttribute;
 }
 

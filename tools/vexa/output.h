@@ -68,6 +68,9 @@ private:
 
 // The kinds of row an answer is made of, named as `search --kind` names them.
 enum class tRowKind { kFragment, kLabel, kProperty, kType, kValue, kAttribute, kStatus };
+inline constexpr tRowKind kRowKinds[] = {tRowKind::kFragment, tRowKind::kLabel, tRowKind::kProperty,
+                                         tRowKind::kType,     tRowKind::kValue, tRowKind::kAttribute,
+                                         tRowKind::kStatus};
 const char* rowKindName(tRowKind kind);
 
 // One row of a --json answer, in the one shape of its kind wherever it comes
