@@ -92,38 +92,45 @@ bool readListing(tListing& listing, std::string& error) {
     return true;
 }
 
-// The texts in `vexa search` order, for the page's own search:
-// {"fragment": [[key, text]...], ..., "value": [[attribute, value, name]...],
-//  "status": [[code, name, meaning]...]}
+// The texts in `vexa search` order, for the page's own search, each kind's
+// rows under its name: {"fragment": [[key, text]...], ..., "value":
+// [[attribute, value, name]...], "status": [[code, name, meaning]...]}; each
+// text a scriptJson string.
 std::string searchData(const tListing& listing) {
-    std::string json = "{";
-    const std::pair<const char*, const std::vector<tListedRow>*> kinds[] = {{"fragment", &listing.fragments},
-                                                                            {"label", &listing.labels},
-                                                                            {"property", &listing.properties},
-                                                                            {"type", &listing.types}};
-    for (const auto& kind : kinds) {
-        json += std::string("\"") + kind.first + "\":[";
-        for (size_t i = 0; i < kind.second->size(); ++i)
-            json += (i == 0 ? "[" : ",[") + std::to_string((*kind.second)[i].key) + "," +
-                    scriptJson((*kind.second)[i].text) + "]";
-        json += "],\n";
+    std::string data;
+    tJson json(data, 1);
+    const auto text = [&json](const char* value) { json.raw() += scriptJson(value); };
+    json.beginObject();
+    const std::pair<tRowKind, const std::vector<tListedRow>*> keyed[] = {{tRowKind::kFragment, &listing.fragments},
+                                                                         {tRowKind::kLabel, &listing.labels},
+                                                                         {tRowKind::kProperty, &listing.properties},
+                                                                         {tRowKind::kType, &listing.types}};
+    for (const auto& kind : keyed) {
+        json.key(rowKindName(kind.first)).beginArray();
+        for (const tListedRow& row : *kind.second) {
+            json.beginArray().value(row.key);
+            text(row.text);
+            json.endArray();
+        }
+        json.endArray();
     }
-    // Values by ascending attribute, as the enumerated attributes are listed.
-    json += "\"value\":[";
-    bool first = true;
-    // Every row was read once already: none is missing.
-    listingWalk::forEachEnumRow([&json, &first](int32_t id, int32_t, int32_t value, const char* name) {
-        json += (first ? "[" : ",[") + std::to_string(id) + "," + std::to_string(value) + "," + scriptJson(name) + "]";
-        first = false;
+    // Values by ascending attribute, as the enumerated attributes are listed;
+    // every row was read once already, none is missing.
+    json.key(rowKindName(tRowKind::kValue)).beginArray();
+    listingWalk::forEachEnumRow([&](int32_t id, int32_t, int32_t value, const char* name) {
+        json.beginArray().value(id).value(value);
+        text(name);
+        json.endArray();
     });
-    json += "],\n\"status\":[";
-    first = true;
+    json.endArray().key(rowKindName(tRowKind::kStatus)).beginArray();
     for (const tStatusCode& code : kStatusCodes) {
-        json += (first ? "[" : ",[") + std::to_string(code.code) + "," + scriptJson(code.name) + "," +
-                scriptJson(code.text) + "]";
-        first = false;
+        json.beginArray().value(code.code);
+        text(code.name);
+        text(code.text);
+        json.endArray();
     }
-    return json + "]}";
+    json.endArray().endObject();
+    return data;
 }
 
 std::string attributeRow(const tAttribute& attribute) {
