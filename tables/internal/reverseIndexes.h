@@ -85,15 +85,29 @@ constexpr uint32_t firstAnswerOf(const tCompactSlot& slot, tAnswerOfMember&& ans
     return answerOfMember(firstOf(slot));
 }
 
-// How many distinct texts `texts` holds.
+// The rows of N texts grouped by equal text: each row's group, numbered in
+// order of first appearance, each group's first row, and how many groups
+// there are. Lengths are compared before bytes, so that the grouping costs
+// little of the build's evaluation.
 template <std::size_t N>
-constexpr std::size_t distinctTexts(const std::array<const char*, N>& texts) {
-    std::array<std::size_t, N> firsts{};
-    std::size_t groups = 0;
+struct tTextGroups {
+    std::array<uint16_t, N> groupOf{};
+    std::array<uint16_t, N> firstRow{};  // of the first `count` groups
+    std::size_t count = 0;
+};
+
+template <std::size_t N>
+constexpr tTextGroups<N> groupTexts(const std::array<const char*, N>& texts) {
+    std::array<std::size_t, N> lengths{};
+    for (std::size_t i = 0; i < N; ++i) lengths[i] = textLength(texts[i]);
+    tTextGroups<N> groups{};
     for (std::size_t i = 0; i < N; ++i) {
-        bool seen = false;
-        for (std::size_t g = 0; g < groups && !seen; ++g) seen = textEqual(texts[firsts[g]], texts[i]);
-        if (!seen) firsts[groups++] = i;
+        std::size_t g = 0;
+        while (g < groups.count &&
+               !(lengths[groups.firstRow[g]] == lengths[i] && textEqual(texts[groups.firstRow[g]], texts[i])))
+            ++g;
+        if (g == groups.count) groups.firstRow[groups.count++] = static_cast<uint16_t>(i);
+        groups.groupOf[i] = static_cast<uint16_t>(g);
     }
     return groups;
 }
@@ -130,17 +144,23 @@ struct tTextIndex : displaced::tDisplacedIndex<BucketBits, SlotBits, tSlot> {
     }
 };
 
-// Where each distinct text first appears, in order of first appearance.
+// N rows in K groups, each group's rows in stored order (a counting sort),
+// and where each group starts among them.
+template <std::size_t N, std::size_t K>
+struct tGrouping {
+    std::array<uint16_t, N> member{};
+    std::array<uint16_t, K + 1> start{};
+};
+
 template <std::size_t K, std::size_t N>
-constexpr std::array<std::size_t, K> firstOfEachText(const std::array<const char*, N>& texts) {
-    std::array<std::size_t, K> firsts{};
-    std::size_t groups = 0;
-    for (std::size_t i = 0; i < N; ++i) {
-        std::size_t g = 0;
-        while (g < groups && !textEqual(texts[firsts[g]], texts[i])) ++g;
-        if (g == groups) firsts[groups++] = i;
-    }
-    return firsts;
+constexpr tGrouping<N, K> groupRows(const std::array<uint16_t, N>& groupOf) {
+    tGrouping<N, K> grouped{};
+    for (std::size_t i = 0; i < N; ++i) ++grouped.start[groupOf[i] + 1u];
+    for (std::size_t g = 0; g < K; ++g) grouped.start[g + 1] += grouped.start[g];
+    std::array<uint16_t, K> filled{};
+    for (std::size_t i = 0; i < N; ++i)
+        grouped.member[grouped.start[groupOf[i]] + filled[groupOf[i]]++] = static_cast<uint16_t>(i);
+    return grouped;
 }
 
 template <std::size_t N>
@@ -151,17 +171,18 @@ constexpr std::size_t longestText(const std::array<const char*, N>& texts) {
     return longest;
 }
 
-// The index of the texts that `Texts()` gives, in K groups, with slots of
-// type tSlot: the seed search is the one every displaced index uses.
+// The index of the texts that `Texts()` gives, in K groups of equal text,
+// with slots of type tSlot: the seed search is the one every displaced index uses.
 // `TextRowOf(i)` is where the reader finds the text of row i, and
 // `AnswerOf(i)` the first answer a wide slot holds when row i begins its
 // group.
-template <auto Texts, std::size_t K, unsigned BucketBits, unsigned SlotBits, auto TextRowOf, auto AnswerOf,
-          class tSlot = tTextSlot>
+template <auto Texts, unsigned BucketBits, unsigned SlotBits, auto TextRowOf, auto AnswerOf, class tSlot = tTextSlot>
 struct tTextIndexer {
     static constexpr auto kTexts = Texts();
     static constexpr std::size_t N = kTexts.size();
-    static constexpr std::array<std::size_t, K> kFirsts = firstOfEachText<K>(kTexts);
+    static constexpr tTextGroups<N> kGroups = groupTexts(kTexts);
+    static constexpr std::size_t K = kGroups.count;
+    static constexpr const std::array<uint16_t, N>& kFirsts = kGroups.firstRow;
     static constexpr std::size_t kLongest = longestText(kTexts);
     using tIndex = tTextIndex<N, BucketBits, SlotBits, kLongest, tSlot>;
 
@@ -184,31 +205,11 @@ struct tTextIndexer {
         return slot;
     }
 
-    // The rows grouped by text, each group in stored order (a counting
-    // sort), and where each group starts. Not part of the index: a reader
-    // that needs the rows at run time stores members() or textRows().
-    struct tGrouping {
-        std::array<uint16_t, N> member{};
-        std::array<uint16_t, K + 1> start{};
-    };
-
-    static constexpr tGrouping grouping() {
-        tGrouping grouped{};
-        std::array<uint16_t, N> groupOf{};
-        for (std::size_t i = 0; i < N; ++i) {
-            std::size_t g = 0;
-            while (!textEqual(kTexts[kFirsts[g]], kTexts[i])) ++g;
-            groupOf[i] = static_cast<uint16_t>(g);
-        }
-        for (std::size_t i = 0; i < N; ++i) ++grouped.start[groupOf[i] + 1u];
-        for (std::size_t g = 0; g < K; ++g) grouped.start[g + 1] += grouped.start[g];
-        std::array<uint16_t, K> filled{};
-        for (std::size_t i = 0; i < N; ++i)
-            grouped.member[grouped.start[groupOf[i]] + filled[groupOf[i]]++] = static_cast<uint16_t>(i);
-        return grouped;
-    }
-
-    static constexpr std::array<uint16_t, N> members() { return grouping().member; }
+    // The rows grouped by text, each group in stored order, and where each
+    // group starts. Not part of the index: a reader that needs the rows at
+    // run time stores members() or textRows().
+    static constexpr tGrouping<N, K> kGrouping = groupRows<K>(kGroups.groupOf);
+    static constexpr std::array<uint16_t, N> members() { return kGrouping.member; }
 
     // Where the reader finds the text of each member, in member order.
     static constexpr std::array<uint16_t, N> textRows() {
@@ -222,7 +223,7 @@ struct tTextIndexer {
         tIndex index{};
         static_cast<displaced::tDisplacedIndex<BucketBits, SlotBits, tSlot>&>(index) =
             displaced::buildIndex<BucketBits, SlotBits>(hashes, emptySlot(), slotOfGroup);
-        const tGrouping grouped = grouping();
+        const tGrouping<N, K>& grouped = kGrouping;
         for (tSlot& slot : index.slots) {
             if (lengthOf(slot) == kNoLength) continue;
             const std::size_t g = firstOf(slot);

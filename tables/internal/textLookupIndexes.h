@@ -52,9 +52,6 @@ constexpr std::array<const char*, kEnumRowTotal> valueTexts() {
     return texts;
 }
 
-inline constexpr std::size_t kDistinctPropertyNames = reverse::distinctTexts(propertyTexts());
-inline constexpr std::size_t kDistinctValueNames = reverse::distinctTexts(valueTexts());
-
 // Attribute ID to table 2 row: a slot per key, buckets of about two keys,
 // so that the layout is found while compiling.
 inline constexpr unsigned kPropertyKeyBucketBits = 9;
@@ -72,8 +69,9 @@ constexpr uint32_t propertyKeyOf(std::size_t row) { return static_cast<uint32_t>
 // buckets of two or three.
 inline constexpr unsigned kPropertyNameBucketBits = 7;
 inline constexpr unsigned kPropertyNameSlotBits = 9;
-using tPropertyNames = reverse::tTextIndexer<propertyTexts, kDistinctPropertyNames, kPropertyNameBucketBits,
-                                             kPropertyNameSlotBits, samePosition, propertyKeyOf>;
+using tPropertyNames =
+    reverse::tTextIndexer<propertyTexts, kPropertyNameBucketBits, kPropertyNameSlotBits, samePosition, propertyKeyOf>;
+inline constexpr std::size_t kDistinctPropertyNames = tPropertyNames::K;
 // A build that stops here found no layout: raise kPropertyNameSlotBits.
 inline constexpr auto kPropertyByName = tPropertyNames::build();
 static_assert(kPropertyByName.seed < kSeedLimit, "no layout for the property name index: raise kPropertyNameSlotBits");
@@ -118,8 +116,9 @@ constexpr uint32_t packedEnumKeyOf(std::size_t k) { return packedEnumKey(enumKey
 // buckets of about two.
 inline constexpr unsigned kValueNameBucketBits = 8;
 inline constexpr unsigned kValueNameSlotBits = 9;
-using tValueNames = reverse::tTextIndexer<valueTexts, kDistinctValueNames, kValueNameBucketBits, kValueNameSlotBits,
-                                          storedRowOf, packedEnumKeyOf>;
+using tValueNames =
+    reverse::tTextIndexer<valueTexts, kValueNameBucketBits, kValueNameSlotBits, storedRowOf, packedEnumKeyOf>;
+inline constexpr std::size_t kDistinctValueNames = tValueNames::K;
 // A build that stops here found no layout: raise kValueNameSlotBits.
 inline constexpr auto kValueByName = tValueNames::build();
 static_assert(kValueByName.seed < kSeedLimit, "no layout for the value name index: raise kValueNameSlotBits");

@@ -87,13 +87,14 @@ constexpr std::array<const char*, 4> ownTexts() {
 constexpr std::size_t sameRow(std::size_t row) { return row; }
 constexpr uint32_t answerOf(std::size_t row) { return static_cast<uint32_t>(100 + row); }
 template <class tSlot>
-using tOwnIndexer = reverse::tTextIndexer<ownTexts, 3, 2, 3, sameRow, answerOf, tSlot>;
+using tOwnIndexer = reverse::tTextIndexer<ownTexts, 2, 3, sameRow, answerOf, tSlot>;
 constexpr auto kOwnWideIndex = tOwnIndexer<reverse::tWideSlot>::build();
 constexpr auto kOwnCompactIndex = tOwnIndexer<reverse::tCompactSlot>::build();
 static_assert(kOwnWideIndex.seed < nZYNVEXA100::displaced::kSeedLimit &&
                   kOwnCompactIndex.seed < nZYNVEXA100::displaced::kSeedLimit,
               "the test's indexes found a layout");
 static_assert(tOwnIndexer<reverse::tWideSlot>::kLongest == 65, "the longest text ends one byte past a block");
+static_assert(tOwnIndexer<reverse::tWideSlot>::K == 3, "the repeated text is one group");
 static_assert(sizeof(reverse::tCompactSlot) == 4, "a compact slot is one word");
 
 struct tExpectedGroup {
