@@ -408,11 +408,11 @@ TEST(Catalogue, EveryTypeNameLeadsToAnAnsweringAttribute) {
 }
 
 TEST(Catalogue, ANameThatHashesLikeATypeNameIsStillNoTypeName) {
-    // The index's hash reads three 8-byte windows of a name (from its sixth
-    // letter, the middle and the end); the first five letters of this one
-    // lie outside them. If the hash changes, find another.
+    // The index's slot is chosen by the length and the 8 bytes from the
+    // sixth letter on; the first five letters of this one lie outside them.
     const char collision[] = "WxyzaChannelType";
-    ASSERT_EQ(nZYNVEXA100::catalogue::hashName("VordaChannelType"), nZYNVEXA100::catalogue::hashName(collision));
+    ASSERT_EQ(nZYNVEXA100::catalogue::typeNameSlot("VordaChannelType", 16),
+              nZYNVEXA100::catalogue::typeNameSlot(collision, 16));
     EXPECT_EQ(0, GetVexaAttributeIDFromEnumType(collision));
     EXPECT_EQ(6271, GetVexaAttributeIDFromEnumType("VordaChannelType"));
 }
