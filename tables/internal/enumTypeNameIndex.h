@@ -182,7 +182,8 @@ inline constexpr displaced::tIndexFigures kTypeNameIndexFigures = {
 // that length, between kShortestTypeName and kLongestTypeName. The record
 // holds kTypeNameWidth readable bytes; of the name only the `length` are
 // read. The blocks at the start, the end and (for long names) in between
-// overlap as the length needs, so that the work does not branch on it.
+// overlap as the length needs, so that the work does not branch on it;
+// with SSE2, only names shorter than one 16-byte block go the word way.
 inline bool sameTypeName(const char* record, const char* name, std::size_t length) {
 #if defined(__SSE2__)
     static_assert(kLongestTypeName <= 48 && 48 <= kTypeNameWidth, "three 16-byte blocks cover a name");
