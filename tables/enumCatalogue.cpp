@@ -23,7 +23,7 @@ const char* ZYNVEXAU_CALL GetVexaEnumValueName(int32_t attributeID, int32_t valu
     // miss) has the branch predicted and gets the answer without waiting
     // for the comparison.
     const tValueCandidate candidate = valueCandidate(attributeID, value);
-    const char* text = kRowPool.rows[candidate.row].text;
+    const char* text = kStoredRows[candidate.row].text;
     // One test of both keys, so that one branch is predicted, not two.
     uint32_t differ =
         (static_cast<uint32_t>(kTableRecords[candidate.position].attributeID) ^ static_cast<uint32_t>(attributeID)) |
@@ -74,7 +74,7 @@ const char* ZYNVEXAU_CALL GetVexaEnumTypeName(int32_t attributeID) {
     return kTableRecords[position].attributeID == attributeID ? name : nullptr;
 }
 
-const tStringTableEntry* const nZYNVEXA100::kCatalogueRows = kRowPool.rows.data();
+const tStringTableEntry* const nZYNVEXA100::kCatalogueRows = kStoredRows.data();
 
 namespace nZYNVEXA100 {
 

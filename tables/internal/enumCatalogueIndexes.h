@@ -43,7 +43,7 @@ static_assert(kAttributeIndex.seed < kSeedLimit, "no layout for the attribute in
 
 // (Attribute ID, value) to row, by the same kind of table over all rows of
 // all tables. A slot packs into 32 bits the row's table position, its value
-// and its place in kRowPool; a lookup reads the slot, then the attribute ID
+// and its place in kStoredRows; a lookup reads the slot, then the attribute ID
 // of that position and the text. An empty slot holds the catalogue's first
 // row, which lives in another slot, so no key that lands there matches it.
 constexpr uint32_t valueHash(int32_t attributeID, int32_t value, uint32_t seed) {
@@ -178,7 +178,7 @@ static_assert(kValueIndex.seed < kSeedLimit, "no layout for the value index: rai
 // answers for empty slots too.
 struct tValueCandidate {
     std::size_t position;  // the row's table
-    std::size_t row;       // in kRowPool
+    std::size_t row;       // in kStoredRows
     tValueSlot slot;
 };
 
@@ -196,7 +196,7 @@ constexpr tValueCandidate valueCandidate(int32_t attributeID, int32_t value) {
 // that the check need not wait for the row.
 constexpr uint32_t candidateValue(const tValueCandidate& candidate) {
     if constexpr (kCompactValueSlots)
-        return static_cast<uint32_t>(kRowPool.rows[candidate.row].key);
+        return static_cast<uint32_t>(kStoredRows[candidate.row].key);
     else
         return slotValue(candidate.slot);
 }
@@ -227,9 +227,10 @@ constexpr std::size_t findEnumPosition(int32_t attributeID) {
 // stored order.
 constexpr const tStringTableEntry* findValueRow(int32_t attributeID, int32_t value) {
     const tValueCandidate candidate = valueCandidate(attributeID, value);
-    const bool matches = (kTableRecords[candidate.position].attributeID == attributeID) &
-                         (candidateValue(candidate) == static_cast<uint32_t>(value));
-    return matches ? &kRowPool.rows[candidate.row] : nullptr;
+    // Both tests are made and joined without a branch between them.
+    const bool sameAttribute = kTableRecords[candidate.position].attributeID == attributeID;
+    const bool sameValue = candidateValue(candidate) == static_cast<uint32_t>(value);
+    return (sameAttribute & sameValue) ? &kStoredRows[candidate.row] : nullptr;
 }
 
 inline constexpr tIndexFigures kAttributeIndexFigures = figuresOf("attribute", kEnumTableCount, kAttributeIndex);

@@ -131,7 +131,7 @@ inline constexpr std::size_t kStoredRowCount = storedRowCount();
 // contents point at the same texts (the first such table's), so that each
 // text is stored once whatever the compiler merges. The layout, with each
 // table's first place, is read only while compiling; the library stores
-// the rows alone (kRowPool).
+// the rows alone (kStoredRows).
 struct tRowLayout {
     std::array<tStringTableEntry, kStoredRowCount> rows;
     std::array<uint32_t, kEnumTableCount> offset;
@@ -151,11 +151,7 @@ constexpr tRowLayout layRows() {
 
 inline constexpr tRowLayout kRowLayout = layRows();
 
-struct tRowPool {
-    std::array<tStringTableEntry, kStoredRowCount> rows;
-};
-
-inline constexpr tRowPool kRowPool = {kRowLayout.rows};
+inline constexpr std::array<tStringTableEntry, kStoredRowCount> kStoredRows = kRowLayout.rows;
 
 // One catalogue entry: the attribute, its type name (or null) and its rows.
 // Read while compiling; what the lookups read at run time is kTableRecords.
@@ -168,7 +164,7 @@ struct tEnumTable {
 
 inline constexpr tEnumTable kEnumTables[] = {
 #define VEXA_ENUM(id, type, rowList) \
-    {id, type, kRowPool.rows.data() + kRowLayout.offset[kEnumTableIndex##id], static_cast<uint32_t>(kRows##id.size())},
+    {id, type, kStoredRows.data() + kRowLayout.offset[kEnumTableIndex##id], static_cast<uint32_t>(kRows##id.size())},
 #include "internal/enumValueTables.def"
 };
 
@@ -251,7 +247,7 @@ constexpr std::array<tTableRecord, kEnumTableCount> tableRecords() {
 
 inline constexpr std::array<tTableRecord, kEnumTableCount> kTableRecords = tableRecords();
 
-// Each table's first row in kRowPool.
+// Each table's first row in kStoredRows.
 constexpr std::array<uint16_t, kEnumTableCount> firstRows() {
     std::array<uint16_t, kEnumTableCount> first{};
     for (std::size_t i = 0; i < kEnumTableCount; ++i) first[i] = static_cast<uint16_t>(kRowLayout.offset[i]);
@@ -265,7 +261,7 @@ constexpr bool recordsMatchTables() {
         const tTableRecord& record = kTableRecords[i];
         const tEnumTable& table = kEnumTables[i];
         if (record.attributeID != table.attributeID || record.count != table.count) return false;
-        if (kRowPool.rows.data() + kFirstRows[i] != table.rows) return false;
+        if (kStoredRows.data() + kFirstRows[i] != table.rows) return false;
         if ((record.typeName == kNoTypeName) != (table.typeName == nullptr)) return false;
         if (table.typeName != nullptr && !textEqual(kTypeRecords[record.typeName].name, table.typeName)) return false;
     }
@@ -282,7 +278,7 @@ inline const char* typeNameAt(std::size_t position) {
     return reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(kTypeRecords[named ? at : 0].name) & keep);
 }
 
-constexpr const tStringTableEntry* rowsAt(std::size_t position) { return kRowPool.rows.data() + kFirstRows[position]; }
+constexpr const tStringTableEntry* rowsAt(std::size_t position) { return kStoredRows.data() + kFirstRows[position]; }
 
 constexpr std::size_t totalRowCount() {
     std::size_t n = 0;

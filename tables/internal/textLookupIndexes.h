@@ -81,7 +81,7 @@ inline constexpr std::array<uint16_t, kPropertyRowTotal> kPropertyMembers = tPro
 // A value name row is read by its place among the catalogue's stored rows.
 constexpr std::size_t storedRowOf(std::size_t k) {
     const catalogue::tRowPlace place = catalogue::kRowPlaces[k];
-    return static_cast<std::size_t>(kEnumTables[place.position].rows + place.row - catalogue::kRowPool.rows.data());
+    return static_cast<std::size_t>(kEnumTables[place.position].rows + place.row - catalogue::kStoredRows.data());
 }
 
 // The (attribute, value) of a value name row; both fit 16 bits, so that a

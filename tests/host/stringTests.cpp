@@ -81,7 +81,9 @@ TEST_F(WideString, WidensEveryByteOfEveryLength) {
                 ASSERT_EQ(built[i], expected) << "at " << i;
             }
             for (size_t i = 0; i < prefix; ++i) ASSERT_EQ(wide[i], '#');
-            if (length + prefix > 0) EXPECT_EQ(wide.data()[prefix + length], 0);
+            if (length + prefix > 0) {
+                EXPECT_EQ(wide.data()[prefix + length], 0);
+            }
         }
     }
 }
