@@ -1,6 +1,6 @@
 # The string pack library is three layers, each an object target over the
 # one below it:
-#   zynvexau_table_classes  source/tableClasses: the table classes, their
+#   zynvexau_table_classes  tableClasses/: the table classes, their
 #                           release and the library's memory;
 #   zynvexau_tables         tables/: the rows, their indexes, the table
 #                           factory and the plain C exports;
