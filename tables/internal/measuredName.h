@@ -35,17 +35,6 @@ struct tBlock {
 
 constexpr bool operator==(const tBlock& a, const tBlock& b) { return a.low == b.low && a.high == b.high; }
 
-constexpr uint32_t littleEndianHalfWord(const char* p) {
-    if (!__builtin_is_constant_evaluated()) {
-        uint32_t word = 0;
-        std::memcpy(&word, p, 4);
-        return word;
-    }
-    uint32_t word = 0;
-    for (int i = 3; i >= 0; --i) word = word << 8 | static_cast<unsigned char>(p[i]);
-    return word;
-}
-
 constexpr tBlock blockAt(const char* p) { return {littleEndianWord(p), littleEndianWord(p + 8)}; }
 
 // The `length` bytes of a name shorter than a block, each of them, read by
