@@ -23,8 +23,8 @@
 # runtime's exception support (linked in statically there).
 set(ZYNVEXAU_LIBRARY_OPTIONS -fno-exceptions)
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-  # The compile-time reverse indexes take some 5 million evaluation steps,
-  # more than clang's default allows (GCC's limit is far higher).
+  # Laying out the compile-time indexes takes more evaluation steps than
+  # clang's default allows (GCC's limit is far higher).
   list(APPEND ZYNVEXAU_LIBRARY_OPTIONS -fconstexpr-steps=16777216)
 endif()
 if(WIN32)
