@@ -1,5 +1,7 @@
 #include "benchKeys.h"
 
+#include "peerRows.h"
+
 #include <zynvexau/enumLookup.h>
 
 #include <algorithm>
@@ -72,14 +74,9 @@ std::string nearMiss(const std::string& name, std::size_t turn) {
 const std::vector<tCatalogueRow>& catalogueRows() {
     static const std::vector<tCatalogueRow> rows = [] {
         std::vector<tCatalogueRow> all;
-        for (int32_t i = 0; i < GetVexaEnumAttributeCount(); ++i) {
-            int32_t attribute = GetVexaEnumAttributeAt(i);
-            for (int32_t j = 0; j < GetVexaEnumValueCount(attribute); ++j) {
-                int32_t value = 0;
-                const char* name = GetVexaEnumValueAt(attribute, j, &value);
-                all.push_back({attribute, value, name});
-            }
-        }
+        peer::eachValueRow([&all](int32_t attribute, int32_t value, const char* name) {
+            all.push_back({attribute, value, name});
+        });
         return all;
     }();
     return rows;
@@ -119,10 +116,7 @@ const std::vector<tValueKey>& valueKeys() {
 const std::vector<tTypeName>& typeNames() {
     static const std::vector<tTypeName> names = [] {
         std::vector<tTypeName> all;
-        for (int32_t i = 0; i < GetVexaEnumAttributeCount(); ++i) {
-            int32_t attribute = GetVexaEnumAttributeAt(i);
-            if (const char* name = GetVexaEnumTypeName(attribute)) all.push_back({name, attribute});
-        }
+        peer::eachTypeName([&all](const char* name, int32_t attribute) { all.push_back({name, attribute}); });
         return all;
     }();
     return names;

@@ -1,7 +1,9 @@
 // The rows every contender is built from, read from the library's listing
-// exports.
+// exports through the shared walk over them.
 #ifndef ZYNVEXAU_BENCH_PEERROWS_H
 #define ZYNVEXAU_BENCH_PEERROWS_H
+
+#include "listing/listingWalk.h"
 
 #include <zynvexau/enumLookup.h>
 
@@ -18,23 +20,16 @@ inline std::uint64_t packedKey(int32_t attributeID, int32_t value) {
 // Calls row(attributeID, value, name) for every row of the catalogue.
 template <class tRow>
 void eachValueRow(tRow&& row) {
-    for (int32_t i = 0; i < GetVexaEnumAttributeCount(); ++i) {
-        int32_t attribute = GetVexaEnumAttributeAt(i);
-        for (int32_t j = 0; j < GetVexaEnumValueCount(attribute); ++j) {
-            int32_t value = 0;
-            const char* name = GetVexaEnumValueAt(attribute, j, &value);
-            row(attribute, value, name);
-        }
-    }
+    listingWalk::forEachEnumRow(
+        [&row](int32_t attribute, int32_t, int32_t value, const char* name) { row(attribute, value, name); });
 }
 
-// Calls type(name, attributeID) for every enum type name.
+// Calls type(name, attributeID) for every enum type name, attributes ascending.
 template <class tType>
 void eachTypeName(tType&& type) {
-    for (int32_t i = 0; i < GetVexaEnumAttributeCount(); ++i) {
-        int32_t attribute = GetVexaEnumAttributeAt(i);
+    listingWalk::forEachEnumAttribute([&type](int32_t attribute) {
         if (const char* name = GetVexaEnumTypeName(attribute)) type(name, attribute);
-    }
+    });
 }
 
 }  // namespace peer

@@ -1,35 +1,16 @@
 // std::unordered_map keyed by attribute and value, and by type name.
-#include "peerRows.h"
+#include "peerMaps.h"
 #include "peers.h"
 
 #include <unordered_map>
 
-#include <string_view>
-
 namespace {
 
-struct tMaps {
-    std::unordered_map<std::uint64_t, const char*> names;
-    std::unordered_map<std::string_view, int32_t> ids;
-    tMaps() {
-        peer::eachValueRow(
-            [this](int32_t a, int32_t v, const char* name) { names.emplace(peer::packedKey(a, v), name); });
-        peer::eachTypeName([this](const char* name, int32_t a) { ids.emplace(name, a); });
-    }
-};
-
 // Built when the library is loaded, after the library it reads.
-const tMaps maps;
+const peer::tMaps<std::unordered_map> maps;
 
 }  // namespace
 
-const char* peerUnorderedValueName(int32_t attributeID, int32_t value) {
-    auto found = maps.names.find(peer::packedKey(attributeID, value));
-    return found != maps.names.end() ? found->second : nullptr;
-}
+const char* peerUnorderedValueName(int32_t attributeID, int32_t value) { return maps.valueName(attributeID, value); }
 
-int32_t peerUnorderedTypeID(const char* enumTypeName) {
-    if (enumTypeName == nullptr) return 0;
-    auto found = maps.ids.find(std::string_view(enumTypeName));
-    return found != maps.ids.end() ? found->second : 0;
-}
+int32_t peerUnorderedTypeID(const char* enumTypeName) { return maps.typeID(enumTypeName); }
