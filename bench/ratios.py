@@ -133,6 +133,11 @@ def goals_of(processes, counted, dll):
     def time_of(name):
         return lambda time, r: time(name)
 
+    def versus(measure, target, holds_fn, library, peer, floor=None, side="", fmt="%.2f", time_fmt="%.2f"):
+        """A goal on the time of `library` over that of `peer`, both beside it."""
+        goal(measure, target, holds_fn, ratio_of(library, peer), (time_of(library), time_of(peer), time_fmt, "ns"),
+             floor, side, fmt)
+
     goal("value name above the empty-call floor, library / flat_hash_map, rows", "<= 0.50 over >= 5 processes",
          lambda x: x <= 0.50 and len(processes) >= 5,
          lambda time, r: above(time, "EnumValue_Library/1", "EnumValue_Floor/0") /
@@ -141,27 +146,23 @@ def goals_of(processes, counted, dll):
           lambda time, r: above(time, "EnumValue_FlatHashMap/1", "EnumValue_Floor/0"), "%.2f", "ns"),
          lambda: "0 (%.2f ns off)" % median(per_process(time_of("EnumValue_Floor/0"))),
          EMPTY_CALL + ", taken off both sides")
-    goal("value name, dependent chain, library / flat_hash_map, rows", "<= 0.85", lambda x: x <= 0.85,
-         ratio_of("EnumValueChain_Library/1", "EnumValueChain_FlatHashMap/1"),
-         (time_of("EnumValueChain_Library/1"), time_of("EnumValueChain_FlatHashMap/1"), "%.2f", "ns"),
-         ratio_of("EnumValueChain_Floor/0", "EnumValueChain_FlatHashMap/1"), EMPTY_CALL_CHAINED)
-    goal("type name, library / gperf", "<= 0.90", lambda x: x <= 0.90, ratio_of("EnumType_Library", "EnumType_Gperf"),
-         (time_of("EnumType_Library"), time_of("EnumType_Gperf"), "%.2f", "ns"),
-         ratio_of("EnumType_FloorStrlen", "EnumType_Gperf"), EMPTY_STRLEN)
-    goal("type name, dependent chain, library / gperf", "<= 1.30", lambda x: x <= 1.30,
-         ratio_of("EnumTypeChain_Library", "EnumTypeChain_Gperf"),
-         (time_of("EnumTypeChain_Library"), time_of("EnumTypeChain_Gperf"), "%.2f", "ns"),
-         ratio_of("EnumTypeChain_FloorStrlen", "EnumTypeChain_Gperf"), EMPTY_STRLEN_CHAINED)
-    goal("framework request / plain export, rows", "<= 19", lambda x: x <= 19,
-         ratio_of("EnumValueName_Framework/1", "EnumValue_Library/1"),
-         (time_of("EnumValueName_Framework/1"), time_of("EnumValue_Library/1"), "%.1f", "ns"),
-         (ratio_of("EnumValueName_HostWithoutTable/1", "EnumValue_Library/1"),
-          ratio_of("EnumValueName_HostWithBlock/1", "EnumValue_Library/1")), HOST_ALONE_AND_BLOCK, fmt="%.1f")
-    goal("the library's share: framework request / the host request without a table object, rows", "<= 1.35",
-         lambda x: x <= 1.35, ratio_of("EnumValueName_Framework/1", "EnumValueName_HostWithoutTable/1"),
-         (time_of("EnumValueName_Framework/1"), time_of("EnumValueName_HostWithoutTable/1"), "%.1f", "ns"),
-         (lambda time, r: 1.0, ratio_of("EnumValueName_HostWithBlock/1", "EnumValueName_HostWithoutTable/1")),
-         HOST_ALONE_AND_BLOCK)
+    versus("value name, dependent chain, library / flat_hash_map, rows", "<= 0.85", lambda x: x <= 0.85,
+           "EnumValueChain_Library/1", "EnumValueChain_FlatHashMap/1",
+           ratio_of("EnumValueChain_Floor/0", "EnumValueChain_FlatHashMap/1"), EMPTY_CALL_CHAINED)
+    versus("type name, library / gperf", "<= 0.90", lambda x: x <= 0.90, "EnumType_Library", "EnumType_Gperf",
+           ratio_of("EnumType_FloorStrlen", "EnumType_Gperf"), EMPTY_STRLEN)
+    versus("type name, dependent chain, library / gperf", "<= 1.30", lambda x: x <= 1.30,
+           "EnumTypeChain_Library", "EnumTypeChain_Gperf",
+           ratio_of("EnumTypeChain_FloorStrlen", "EnumTypeChain_Gperf"), EMPTY_STRLEN_CHAINED)
+    versus("framework request / plain export, rows", "<= 19", lambda x: x <= 19,
+           "EnumValueName_Framework/1", "EnumValue_Library/1",
+           (ratio_of("EnumValueName_HostWithoutTable/1", "EnumValue_Library/1"),
+            ratio_of("EnumValueName_HostWithBlock/1", "EnumValue_Library/1")), HOST_ALONE_AND_BLOCK,
+           fmt="%.1f", time_fmt="%.1f")
+    versus("the library's share: framework request / the host request without a table object, rows", "<= 1.35",
+           lambda x: x <= 1.35, "EnumValueName_Framework/1", "EnumValueName_HostWithoutTable/1",
+           (lambda time, r: 1.0, ratio_of("EnumValueName_HostWithBlock/1", "EnumValueName_HostWithoutTable/1")),
+           HOST_ALONE_AND_BLOCK, time_fmt="%.1f")
 
     def scaling(benchmark):
         def ratio(time, r):
@@ -172,14 +173,12 @@ def goals_of(processes, counted, dll):
     goal("framework requests per second, 8 threads / 1 thread", ">= 6", lambda x: x >= 6,
          scaling("EnumValueName_FrameworkThreads"), None, scaling("EnumValueName_HostWithoutTableThreads"),
          HOST_ALONE + ", its own scaling")
-    goal("property name, reverse lookup / forward lookup", "<= 3.3", lambda x: x <= 3.3,
-         ratio_of("BM_AttributesFromPropertyName", "BM_PropertyName"),
-         (time_of("BM_AttributesFromPropertyName"), time_of("BM_PropertyName"), "%.2f", "ns"),
-         ratio_of("BM_ReverseFloorStrlen/0", "BM_PropertyName"), EMPTY_STRLEN)
-    goal("value name, reverse lookup / forward lookup", "<= 3.5", lambda x: x <= 3.5,
-         ratio_of("BM_EnumValuesFromName", "BM_EnumValueNameForward"),
-         (time_of("BM_EnumValuesFromName"), time_of("BM_EnumValueNameForward"), "%.2f", "ns"),
-         ratio_of("BM_ReverseFloorStrlen/1", "BM_EnumValueNameForward"), EMPTY_STRLEN)
+    versus("property name, reverse lookup / forward lookup", "<= 3.3", lambda x: x <= 3.3,
+           "BM_AttributesFromPropertyName", "BM_PropertyName",
+           ratio_of("BM_ReverseFloorStrlen/0", "BM_PropertyName"), EMPTY_STRLEN)
+    versus("value name, reverse lookup / forward lookup", "<= 3.5", lambda x: x <= 3.5,
+           "BM_EnumValuesFromName", "BM_EnumValueNameForward",
+           ratio_of("BM_ReverseFloorStrlen/1", "BM_EnumValueNameForward"), EMPTY_STRLEN)
     try:
         allocs = figure(counted, "EnumValueName_Framework/1", "allocs/call")
         alone = figure(counted, "EnumValueName_HostWithoutTable/1", "allocs/call")
