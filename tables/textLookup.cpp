@@ -107,10 +107,10 @@ int32_t GetVexaEnumValuesFromName(const char* name, int32_t* attributeIDs, int32
     const int32_t n = written(capacity, count);
     if (n > 0) {
         const tEnumKey* keys = kEnumKeyByName.data() + reverse::firstOf(*slot);
-        const uint32_t first =
-            reverse::firstAnswerOf(*slot, [](std::size_t member) { return packedEnumKey(kEnumKeyByName[member]); });
-        if (attributeIDs != nullptr) attributeIDs[0] = static_cast<int32_t>(first & 0xFFFF);
-        if (values != nullptr) values[0] = static_cast<int32_t>(first >> 16);
+        const tEnumKey first = unpackedEnumKey(
+            reverse::firstAnswerOf(*slot, [](std::size_t member) { return packedEnumKey(kEnumKeyByName[member]); }));
+        if (attributeIDs != nullptr) attributeIDs[0] = first.attributeID;
+        if (values != nullptr) values[0] = first.value;
         for (int32_t i = 1; i < n; ++i) {
             if (attributeIDs != nullptr) attributeIDs[i] = keys[i].attributeID;
             if (values != nullptr) values[i] = keys[i].value;

@@ -110,6 +110,12 @@ constexpr tEnumKey enumKeyOf(std::size_t k) {
 // A slot's first answer: the attribute in the low half, the value in the
 // high half.
 constexpr uint32_t packedEnumKey(tEnumKey key) { return key.attributeID | static_cast<uint32_t>(key.value) << 16; }
+constexpr tEnumKey unpackedEnumKey(uint32_t packed) {
+    return {static_cast<uint16_t>(packed), static_cast<uint16_t>(packed >> 16)};
+}
+static_assert(unpackedEnumKey(packedEnumKey({0x1234, 0xFEDC})).attributeID == 0x1234 &&
+                  unpackedEnumKey(packedEnumKey({0x1234, 0xFEDC})).value == 0xFEDC,
+              "a packed key unpacks to itself");
 constexpr uint32_t packedEnumKeyOf(std::size_t k) { return packedEnumKey(enumKeyOf(k)); }
 
 // Value name to its rows: the power of two above the distinct names,
