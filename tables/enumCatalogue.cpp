@@ -23,12 +23,7 @@ const char* ZYNVEXAU_CALL GetVexaEnumValueName(int32_t attributeID, int32_t valu
     // miss) has the branch predicted and gets the answer without waiting
     // for the comparison.
     const tValueCandidate candidate = valueCandidate(attributeID, value);
-    const char* text = kStoredRows[candidate.row].text;
-    // One test of both keys, so that one branch is predicted, not two.
-    uint32_t differ =
-        (static_cast<uint32_t>(kTableRecords[candidate.position].attributeID) ^ static_cast<uint32_t>(attributeID)) |
-        (candidateValue(candidate) ^ static_cast<uint32_t>(value));
-    if (__builtin_expect(differ == 0, 1)) return text;
+    if (__builtin_expect(candidateMatches(candidate, attributeID, value), 1)) return candidate.text;
     // An empty asm the compiler cannot move into a conditional move, so
     // that the answer is a branch and not a data dependence on the test.
     const char* none = nullptr;

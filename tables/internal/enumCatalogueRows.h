@@ -170,6 +170,17 @@ inline constexpr tEnumTable kEnumTables[] = {
 
 static_assert(sizeof kEnumTables / sizeof kEnumTables[0] == kEnumTableCount, "one entry per attribute");
 
+// Attribute IDs and values fit 16 bits, so that an index slot holds both.
+constexpr bool keysFit16Bits() {
+    for (const tEnumTable& table : kEnumTables) {
+        if (table.attributeID < 0 || table.attributeID > 0xFFFF) return false;
+        for (uint32_t r = 0; r < table.count; ++r)
+            if (table.rows[r].key < 0 || table.rows[r].key > 0xFFFF) return false;
+    }
+    return true;
+}
+static_assert(keysFit16Bits(), "attribute IDs and values fit 16 bits");
+
 // The type names, each in a record of its own with its length and its
 // attribute, the name padded with NULs to a fixed width: the type-name
 // lookup reads one record for its whole check, in whole 8-byte words. The

@@ -91,16 +91,6 @@ struct tEnumKey {
     uint16_t value;
 };
 
-constexpr bool keysFit16Bits() {
-    for (const tEnumTable& table : kEnumTables) {
-        if (table.attributeID < 0 || table.attributeID > 0xFFFF) return false;
-        for (uint32_t r = 0; r < table.count; ++r)
-            if (table.rows[r].key < 0 || table.rows[r].key > 0xFFFF) return false;
-    }
-    return true;
-}
-static_assert(keysFit16Bits(), "attribute IDs and values fit 16 bits");
-
 constexpr tEnumKey enumKeyOf(std::size_t k) {
     const catalogue::tRowPlace place = catalogue::kRowPlaces[k];
     const tEnumTable& table = kEnumTables[place.position];
