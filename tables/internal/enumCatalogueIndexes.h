@@ -20,8 +20,14 @@ using namespace displaced;
 
 // Attribute ID to catalogue position. A slot holds a position; an empty
 // slot holds 0, whose attribute differs from any ID that lands there, so the
-// one comparison after the probe answers for empty slots too.
-constexpr uint32_t attributeHash(int32_t attributeID, uint32_t seed) { return integerKeyHash(attributeID, seed); }
+// one comparison after the probe answers for empty slots too. One product
+// and a fold of its high half into the low bits, from which the base slot
+// is taken: the framework's request waits for the position before the
+// class is known.
+constexpr uint32_t attributeHash(int32_t attributeID, uint32_t seed) {
+    const uint32_t h = static_cast<uint32_t>(attributeID) * (kGoldenMultiplier + 2 * seed);
+    return h ^ (h >> 16);
+}
 
 // 305 IDs in 512 slots, the power of two above them (fill 0.60); 128
 // buckets, between 2 and 3 IDs each, so that each bucket finds room early.
@@ -43,12 +49,13 @@ static_assert(kAttributeIndex.seed < kSeedLimit, "no layout for the attribute in
 
 // (Attribute ID, value) to row, by the same kind of table over all rows of
 // all tables. The two keys are multiplied apart, so that neither product
-// waits for the other, and the high half is folded into the low bits, from
-// which the base slot is taken.
+// waits for the other, and the upper bits are folded into the low ones,
+// from which the base slot is taken (by 15 bits: the rows place at the
+// first seed, within the compilers' limits on constant evaluation).
 constexpr uint32_t valueHash(int32_t attributeID, int32_t value, uint32_t seed) {
     const uint32_t h = static_cast<uint32_t>(attributeID) * (kGoldenMultiplier + 2 * seed) +
                        static_cast<uint32_t>(value) * kMixMultiplier;
-    return h ^ (h >> 16);
+    return h ^ (h >> 15);
 }
 
 // 890 rows in 1024 slots (fill 0.87); 256 buckets, 3 to 4 rows each. Twice
@@ -65,15 +72,15 @@ constexpr std::array<uint32_t, kTotalRowCount> valueHashes(uint32_t seed) {
     return hashes;
 }
 
-// A wide slot holds all that the answer needs: the row's text and both its
-// keys, so that a lookup reads the displacement, then the slot, and nothing
-// after it (16 KiB of slots). 32-bit Windows keeps 2-byte slots, each the
-// row's table position and its place in that table: the lookup then reads
-// the table's first row, the row and the table's attribute after the slot,
-// for 10 KiB less in the DLL (its wide slots would take 12 bytes and a
-// relocation each).
+// A wide slot holds both keys of its row and the row's place, so that a
+// lookup reads the displacement, then the slot, then the row's text, and
+// checks the keys from the slot while the text is read (8 KiB of slots).
+// The text is the row's own, not a copy of its pointer: that is what the
+// lookup hands out. 32-bit Windows keeps 2-byte slots, each the row's table
+// position and its place in that table: the lookup then also reads the
+// table's first row, and the row's key and the table's attribute, for 6 KiB
+// less in the DLL.
 struct tWideValueSlot {
-    const char* text;
     uint16_t attributeID;
     uint16_t value;
     uint32_t row;  // in kStoredRows
@@ -111,8 +118,7 @@ constexpr tSlot valueSlotOfRow(std::size_t k, uint32_t) {
         return static_cast<tSlot>(place.position << kCompactPlaceBits | place.row);
     } else {
         const tEnumTable& table = kEnumTables[place.position];
-        return {table.rows[place.row].text, static_cast<uint16_t>(table.attributeID),
-                static_cast<uint16_t>(table.rows[place.row].key),
+        return {static_cast<uint16_t>(table.attributeID), static_cast<uint16_t>(table.rows[place.row].key),
                 static_cast<uint32_t>(kRowLayout.offset[place.position] + place.row)};
     }
 }
@@ -144,7 +150,7 @@ constexpr tValueCandidate candidateOf(const tSlot& slot) {
         return {kStoredRows[row].text, static_cast<uint32_t>(kTableRecords[position].attributeID),
                 static_cast<uint32_t>(kStoredRows[row].key), row};
     } else {
-        return {slot.text, slot.attributeID, slot.value, slot.row};
+        return {kStoredRows[slot.row].text, slot.attributeID, slot.value, slot.row};
     }
 }
 
