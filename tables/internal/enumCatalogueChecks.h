@@ -50,10 +50,11 @@ constexpr bool findEnumTableAnswersEveryID() {
     return true;
 }
 
-constexpr bool findValueRowAnswersEveryRow() {
+// The row's own text, the object the row points at.
+constexpr bool findValueTextAnswersEveryRow() {
     for (const tEnumTable& table : kEnumTables)
         for (uint32_t i = 0; i < table.count; ++i)
-            if (findValueRow(table.attributeID, table.rows[i].key) != &table.rows[i]) return false;
+            if (findValueText(table.attributeID, table.rows[i].key) != table.rows[i].text) return false;
     return true;
 }
 
@@ -65,7 +66,7 @@ static_assert(valuesDistinctWithinEachTable(), "no value repeats within a table"
 static_assert(kTypedTableCount == figures::kEnumTypeNames, "the attributes with an enum type name");
 static_assert(typeNamesDistinctAndPrefixed(), "enum type names are distinct and begin with Vorda");
 static_assert(findEnumTableAnswersEveryID(), "the attribute index reaches every table");
-static_assert(findValueRowAnswersEveryRow(), "the value index reaches every row");
+static_assert(findValueTextAnswersEveryRow(), "the value index reaches every row's text");
 
 }  // namespace catalogue
 }  // namespace nZYNVEXA100

@@ -72,18 +72,17 @@ constexpr std::array<uint32_t, kTotalRowCount> valueHashes(uint32_t seed) {
     return hashes;
 }
 
-// A wide slot holds both keys of its row and the row's place, so that a
-// lookup reads the displacement, then the slot, then the row's text, and
-// checks the keys from the slot while the text is read (8 KiB of slots).
-// The text is the row's own, not a copy of its pointer: that is what the
-// lookup hands out. 32-bit Windows keeps 2-byte slots, each the row's table
-// position and its place in that table: the lookup then also reads the
-// table's first row, and the row's key and the table's attribute, for 6 KiB
-// less in the DLL.
+// A wide slot holds both keys of its row and its text's place in the
+// catalogue's text pool, so that a lookup reads the displacement, then the
+// slot, and nothing after it (8 KiB of slots): the text is the row's own,
+// found by its place. 32-bit Windows keeps 2-byte slots, each the row's
+// table position and its place in that table: the lookup then also reads
+// the table's first row, the row and the table's attribute, for 6 KiB less
+// in the DLL.
 struct tWideValueSlot {
     uint16_t attributeID;
     uint16_t value;
-    uint32_t row;  // in kStoredRows
+    uint32_t text;  // in kTextPool
 };
 
 #if defined(_WIN32) && defined(__i386__)
@@ -119,7 +118,7 @@ constexpr tSlot valueSlotOfRow(std::size_t k, uint32_t) {
     } else {
         const tEnumTable& table = kEnumTables[place.position];
         return {static_cast<uint16_t>(table.attributeID), static_cast<uint16_t>(table.rows[place.row].key),
-                static_cast<uint32_t>(kRowLayout.offset[place.position] + place.row)};
+                kTextPlaces.at[kRowLayout.offset[place.position] + place.row]};
     }
 }
 
@@ -138,7 +137,6 @@ struct tValueCandidate {
     const char* text;
     uint32_t attributeID;
     uint32_t value;
-    std::size_t row;  // in kStoredRows
 };
 
 // The candidate that a slot of either form names.
@@ -148,9 +146,9 @@ constexpr tValueCandidate candidateOf(const tSlot& slot) {
         const std::size_t position = slot >> kCompactPlaceBits;
         const std::size_t row = std::size_t(kFirstRows[position]) + (slot & ((1u << kCompactPlaceBits) - 1));
         return {kStoredRows[row].text, static_cast<uint32_t>(kTableRecords[position].attributeID),
-                static_cast<uint32_t>(kStoredRows[row].key), row};
+                static_cast<uint32_t>(kStoredRows[row].key)};
     } else {
-        return {kStoredRows[slot.row].text, slot.attributeID, slot.value, slot.row};
+        return {kTextPool.data() + slot.text, slot.attributeID, slot.value};
     }
 }
 
@@ -186,12 +184,12 @@ constexpr std::size_t findEnumPosition(int32_t attributeID) {
     return kTableRecords[position].attributeID == attributeID ? position : kNoPosition;
 }
 
-// The row of `value` in the table of `attributeID`, or null. Within a table
-// the values are distinct, so the one row that matches is also the first in
-// stored order.
-constexpr const tStringTableEntry* findValueRow(int32_t attributeID, int32_t value) {
+// The text of `value` in the table of `attributeID`, or null. Within a
+// table the values are distinct, so the one row that matches is also the
+// first in stored order.
+constexpr const char* findValueText(int32_t attributeID, int32_t value) {
     const tValueCandidate candidate = valueCandidate(attributeID, value);
-    return candidateMatches(candidate, attributeID, value) ? &kStoredRows[candidate.row] : nullptr;
+    return candidateMatches(candidate, attributeID, value) ? candidate.text : nullptr;
 }
 
 inline constexpr tIndexFigures kAttributeIndexFigures = figuresOf("attribute", kEnumTableCount, kAttributeIndex);

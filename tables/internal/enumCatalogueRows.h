@@ -104,20 +104,6 @@ inline constexpr tWrittenRows kWrittenRows[] = {
 #include "internal/enumValueTables.def"
 };
 
-constexpr bool sameRows(const tWrittenRows& a, const tWrittenRows& b) {
-    if (a.count != b.count) return false;
-    for (uint32_t i = 0; i < a.count; ++i)
-        if (a.rows[i].key != b.rows[i].key || !textEqual(a.rows[i].text, b.rows[i].text)) return false;
-    return true;
-}
-
-// The first table with the same rows as table `index` (itself if none).
-constexpr std::size_t firstEqualTable(std::size_t index) {
-    for (std::size_t j = 0; j < index; ++j)
-        if (sameRows(kWrittenRows[j], kWrittenRows[index])) return j;
-    return index;
-}
-
 constexpr std::size_t storedRowCount() {
     std::size_t n = 0;
     for (const tWrittenRows& table : kWrittenRows) n += table.count;
@@ -127,11 +113,10 @@ constexpr std::size_t storedRowCount() {
 inline constexpr std::size_t kStoredRowCount = storedRowCount();
 
 // Every table's rows, in catalogue order: each attribute has a row array of
-// its own, and no two attributes share one. The rows of tables with equal
-// contents point at the same texts (the first such table's), so that each
-// text is stored once whatever the compiler merges. The layout, with each
-// table's first place, is read only while compiling; the library stores
-// the rows alone (kStoredRows).
+// its own, and no two attributes share one. The layout, with each table's
+// first place, is read only while compiling; the library stores the rows
+// alone (kStoredRows), their texts in one pool (kTextPool, below), where
+// each distinct text is stored once whatever the compiler merges.
 struct tRowLayout {
     std::array<tStringTableEntry, kStoredRowCount> rows;
     std::array<uint32_t, kEnumTableCount> offset;
@@ -141,17 +126,68 @@ constexpr tRowLayout layRows() {
     tRowLayout layout{};
     std::size_t next = 0;
     for (std::size_t i = 0; i < kEnumTableCount; ++i) {
-        const tWrittenRows& texts = kWrittenRows[firstEqualTable(i)];
         layout.offset[i] = static_cast<uint32_t>(next);
-        for (uint32_t r = 0; r < kWrittenRows[i].count; ++r)
-            layout.rows[next++] = {kWrittenRows[i].rows[r].key, texts.rows[r].text};
+        for (uint32_t r = 0; r < kWrittenRows[i].count; ++r) layout.rows[next++] = kWrittenRows[i].rows[r];
     }
     return layout;
 }
 
 inline constexpr tRowLayout kRowLayout = layRows();
 
-inline constexpr std::array<tStringTableEntry, kStoredRowCount> kStoredRows = kRowLayout.rows;
+// The catalogue's texts, each distinct text once, one after another with
+// its terminator. The stored rows point into this one array: a text is one
+// object however often it is handed out or the compiler copies literals,
+// and an index may name it by its place. `at` is each stored row's text's
+// place, `bytes` the array's size.
+struct tTextPlaces {
+    std::array<uint16_t, kStoredRowCount> at;
+    std::size_t bytes;
+};
+
+constexpr tTextPlaces placeTexts() {
+    tTextPlaces places{};
+    // The first row of each distinct text so far, and its length.
+    std::array<std::size_t, kStoredRowCount> firstRow{};
+    std::array<std::size_t, kStoredRowCount> length{};
+    std::size_t distinct = 0;
+    for (std::size_t i = 0; i < kStoredRowCount; ++i) {
+        const char* text = kRowLayout.rows[i].text;
+        const std::size_t n = textLength(text);
+        std::size_t d = 0;
+        while (d < distinct && !(length[d] == n && textEqual(kRowLayout.rows[firstRow[d]].text, text))) ++d;
+        if (d < distinct) {
+            places.at[i] = places.at[firstRow[d]];
+            continue;
+        }
+        firstRow[distinct] = i;
+        length[distinct++] = n;
+        places.at[i] = static_cast<uint16_t>(places.bytes);
+        places.bytes += n + 1;
+    }
+    return places;
+}
+
+inline constexpr tTextPlaces kTextPlaces = placeTexts();
+static_assert(kTextPlaces.bytes <= 0x10000, "a text's place fits 16 bits");
+
+constexpr std::array<char, kTextPlaces.bytes> poolTexts() {
+    std::array<char, kTextPlaces.bytes> pool{};
+    for (std::size_t i = 0; i < kStoredRowCount; ++i) {
+        const char* text = kRowLayout.rows[i].text;
+        for (std::size_t k = 0; text[k] != '\0'; ++k) pool[kTextPlaces.at[i] + k] = text[k];
+    }
+    return pool;
+}
+
+inline constexpr std::array<char, kTextPlaces.bytes> kTextPool = poolTexts();
+
+constexpr std::array<tStringTableEntry, kStoredRowCount> storedRows() {
+    std::array<tStringTableEntry, kStoredRowCount> rows = kRowLayout.rows;
+    for (std::size_t i = 0; i < kStoredRowCount; ++i) rows[i].text = kTextPool.data() + kTextPlaces.at[i];
+    return rows;
+}
+
+inline constexpr std::array<tStringTableEntry, kStoredRowCount> kStoredRows = storedRows();
 
 // One catalogue entry: the attribute, its type name (or null) and its rows.
 // Read while compiling; what the lookups read at run time is kTableRecords.
