@@ -39,6 +39,29 @@ int32_t written(int32_t capacity, std::size_t count) {
     return capacity <= 0 ? 0 : count < static_cast<std::size_t>(capacity) ? static_cast<int32_t>(count) : capacity;
 }
 
+// The answers of a name after its first, as many as fit, and the count of
+// all of them. Most names have one answer, which the slot gives: the others
+// are read here, out of the lookups' line, so that a lookup with one answer
+// carries nothing of them.
+__attribute__((noinline)) int32_t writePropertyAnswers(uint32_t firstMember, uint32_t count, int32_t* attributeIDs,
+                                                       int32_t capacity) {
+    const uint16_t* members = kPropertyMembers.data() + firstMember;
+    const int32_t n = written(capacity, count);
+    for (int32_t i = 1; i < n; ++i) attributeIDs[i] = kPropertyNameRowData[members[i]].key;
+    return static_cast<int32_t>(count);
+}
+
+__attribute__((noinline)) int32_t writeValueAnswers(uint32_t firstMember, uint32_t count, int32_t* attributeIDs,
+                                                    int32_t* values, int32_t capacity) {
+    const tEnumKey* keys = kEnumKeyByName.data() + firstMember;
+    const int32_t n = written(capacity, count);
+    for (int32_t i = 1; i < n; ++i) {
+        if (attributeIDs != nullptr) attributeIDs[i] = keys[i].attributeID;
+        if (values != nullptr) values[i] = keys[i].value;
+    }
+    return static_cast<int32_t>(count);
+}
+
 }  // namespace
 
 const char* GetVexaPropertyName(int32_t attributeID) {
@@ -87,12 +110,11 @@ int32_t GetVexaAttributesFromPropertyName(const char* name, int32_t* attributeID
         kPropertyByName.find(name, [rows](std::size_t member) { return rows[kPropertyMembers[member]].text; });
     if (slot == nullptr) return 0;
     const uint32_t count = reverse::countOf(*slot);
-    const int32_t n = written(capacity, count);
-    if (attributeIDs != nullptr && n > 0) {
-        const uint16_t* members = kPropertyMembers.data() + reverse::firstOf(*slot);
+    if (attributeIDs != nullptr && capacity > 0) {
         attributeIDs[0] = static_cast<int32_t>(reverse::firstAnswerOf(
             *slot, [rows](std::size_t member) { return static_cast<uint32_t>(rows[kPropertyMembers[member]].key); }));
-        for (int32_t i = 1; i < n; ++i) attributeIDs[i] = rows[members[i]].key;
+        if (count > 1 && capacity > 1)
+            return writePropertyAnswers(reverse::firstOf(*slot), count, attributeIDs, capacity);
     }
     return static_cast<int32_t>(count);
 }
@@ -104,17 +126,13 @@ int32_t GetVexaEnumValuesFromName(const char* name, int32_t* attributeIDs, int32
         kValueByName.find(name, [rows](std::size_t member) { return rows[kValueTextRows[member]].text; });
     if (slot == nullptr) return 0;
     const uint32_t count = reverse::countOf(*slot);
-    const int32_t n = written(capacity, count);
-    if (n > 0) {
-        const tEnumKey* keys = kEnumKeyByName.data() + reverse::firstOf(*slot);
+    if (capacity > 0) {
         const tEnumKey first = unpackedEnumKey(
             reverse::firstAnswerOf(*slot, [](std::size_t member) { return packedEnumKey(kEnumKeyByName[member]); }));
         if (attributeIDs != nullptr) attributeIDs[0] = first.attributeID;
         if (values != nullptr) values[0] = first.value;
-        for (int32_t i = 1; i < n; ++i) {
-            if (attributeIDs != nullptr) attributeIDs[i] = keys[i].attributeID;
-            if (values != nullptr) values[i] = keys[i].value;
-        }
+        if (count > 1 && capacity > 1)
+            return writeValueAnswers(reverse::firstOf(*slot), count, attributeIDs, values, capacity);
     }
     return static_cast<int32_t>(count);
 }

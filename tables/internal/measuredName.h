@@ -55,7 +55,6 @@ constexpr tBlock shortBlock(const char* p, std::size_t length) {
 
 // Odd multipliers with their bits spread over the word, so that a product
 // carries every bit of its factor into the top half, which the hash keeps.
-inline constexpr uint64_t kSeedMultiplier = 0x9E3779B97F4A7C15u;  // 2^64 over the golden ratio
 inline constexpr uint64_t kLowMultiplier = 0xBF58476D1CE4E5B9u;
 inline constexpr uint64_t kHighMultiplier = 0x94D049BB133111EBu;
 
@@ -67,14 +66,15 @@ inline constexpr uint64_t kHighMultiplier = 0x94D049BB133111EBu;
 // bytes, so that a byte which two blocks hold at the same place cannot
 // cancel itself. Every byte of a name up to three blocks long counts; a
 // longer name's bytes between the windows do not, and two texts of an
-// index that fold alike stop its build (no seed places them apart).
+// index that fold alike stop its build (no seed places them apart). The
+// seed changes the low word before its product, which carries it into
+// every bit the hash keeps.
 inline constexpr unsigned kMiddleRotation = 29;
 
 constexpr uint64_t rotateLeft(uint64_t word, unsigned bits) { return word << bits | word >> (64 - bits); }
 
 constexpr uint32_t mixWords(uint64_t low, uint64_t high, std::size_t length, uint32_t seed) {
-    const uint64_t h = (low ^ static_cast<uint64_t>(seed) * kSeedMultiplier) * kLowMultiplier ^
-                       (high + static_cast<uint64_t>(length)) * kHighMultiplier;
+    const uint64_t h = (low ^ seed) * kLowMultiplier ^ (high + static_cast<uint64_t>(length)) * kHighMultiplier;
     return static_cast<uint32_t>(h >> 32);
 }
 
@@ -121,15 +121,15 @@ template <std::size_t Longest>
 inline bool sameBytes(const char* a, const char* b, std::size_t length) {
     static_assert(Longest <= 5 * kBlockBytes, "five blocks cover the longest");
     if (length < kBlockBytes) return shortBlock(a, length) == shortBlock(b, length);
-    const auto differ = [a, b](std::size_t at) {
-        return _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + at)),
-                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + at)));
+    const auto same = [a, b](std::size_t at) {
+        return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + at)),
+                              _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + at)));
     };
     const std::size_t last = length - kBlockBytes;
-    __m128i any = _mm_or_si128(_mm_or_si128(differ(0), differ(last / 2)), differ(last));
+    __m128i all = _mm_and_si128(_mm_and_si128(same(0), same(last / 2)), same(last));
     if (Longest > 3 * kBlockBytes && length > 3 * kBlockBytes)
-        any = _mm_or_si128(any, _mm_or_si128(differ(kBlockBytes), differ(last - kBlockBytes)));
-    return _mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) == 0xFFFF;
+        all = _mm_and_si128(all, _mm_and_si128(same(kBlockBytes), same(last - kBlockBytes)));
+    return _mm_movemask_epi8(all) == 0xFFFF;
 }
 #else
 inline bool sameWords(const char* a, const char* b, std::size_t length) {

@@ -26,18 +26,20 @@
 namespace nZYNVEXA100 {
 namespace reverse {
 
-// The fields of a slot's packed word: the text's length (all ones in an
-// empty slot, longer than any text), the group's count of rows, and where
-// its rows begin among the index's members.
-inline constexpr unsigned kLengthBits = 7;
-inline constexpr unsigned kCountBits = 10;
+// The fields of a slot's packed word, from the low bits: the text's length
+// (all ones in an empty slot, longer than any text), where the group's
+// rows begin among the index's members, and the group's count of rows.
+// The length takes the low byte, so that a lookup compares it from one
+// byte load, and the count the top bits, so that one shift gives it.
+inline constexpr unsigned kLengthBits = 8;
 inline constexpr unsigned kFirstBits = 10;
-static_assert(kLengthBits + kCountBits + kFirstBits <= 32, "a slot's fields fit one word");
+inline constexpr unsigned kCountBits = 10;
+static_assert(kLengthBits + kFirstBits + kCountBits <= 32, "a slot's fields fit one word");
 
 inline constexpr uint32_t kNoLength = (uint32_t(1) << kLengthBits) - 1;
 
 constexpr uint32_t packPlace(std::size_t length, std::size_t count, std::size_t first) {
-    return static_cast<uint32_t>(length | count << kLengthBits | first << (kLengthBits + kCountBits));
+    return static_cast<uint32_t>(length | first << kLengthBits | count << (kLengthBits + kFirstBits));
 }
 inline constexpr uint32_t kEmptyPlace = packPlace(kNoLength, 0, 0);
 
@@ -67,11 +69,11 @@ constexpr uint32_t lengthOf(const tSlot& slot) {
 }
 template <class tSlot>
 constexpr uint32_t countOf(const tSlot& slot) {
-    return slot.place >> kLengthBits & ((uint32_t(1) << kCountBits) - 1);
+    return slot.place >> (kLengthBits + kFirstBits);
 }
 template <class tSlot>
 constexpr uint32_t firstOf(const tSlot& slot) {
-    return slot.place >> (kLengthBits + kCountBits) & ((uint32_t(1) << kFirstBits) - 1);
+    return slot.place >> kLengthBits & ((uint32_t(1) << kFirstBits) - 1);
 }
 
 // The answer of the slot's first member: beside a wide slot, and from
