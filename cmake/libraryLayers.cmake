@@ -22,11 +22,15 @@
 # carries no exception tables and, on Windows, links none of the C++
 # runtime's exception support (linked in statically there).
 set(ZYNVEXAU_LIBRARY_OPTIONS -fno-exceptions)
+# Laying out the compile-time indexes and the pool of texts takes more
+# evaluation steps than clang's default allows (GCC's limit is far higher).
+# Every program that includes the internal headers lays them out again, so
+# the test archive passes the limit on with its headers.
+set(ZYNVEXAU_CONSTANT_OPTIONS "")
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-  # Laying out the compile-time indexes takes more evaluation steps than
-  # clang's default allows (GCC's limit is far higher).
-  list(APPEND ZYNVEXAU_LIBRARY_OPTIONS -fconstexpr-steps=16777216)
+  set(ZYNVEXAU_CONSTANT_OPTIONS -fconstexpr-steps=16777216)
 endif()
+list(APPEND ZYNVEXAU_LIBRARY_OPTIONS ${ZYNVEXAU_CONSTANT_OPTIONS})
 if(WIN32)
   # The DLL is loaded into every process of the driver: optimised for size,
   # without unwind tables (nothing unwinds through it) and without frame
@@ -56,5 +60,6 @@ function(zynvexau_library_layer name)
     return()
   endif()
   target_compile_definitions(${name}_static PUBLIC ZYNVEXAU_STATIC)
+  target_compile_options(${name}_static INTERFACE ${ZYNVEXAU_CONSTANT_OPTIONS})
   target_link_libraries(${name}_static PUBLIC ${ZYNVEXAU_HOST_TESTING_LIBRARIES})
 endfunction()

@@ -1,9 +1,12 @@
 // The length and equality of texts in constant evaluation, where the
-// indexes and checks over the stored texts are computed.
+// indexes and checks over the stored texts are computed, and texts grouped
+// by equal text.
 #ifndef ZYNVEXAU_CONSTANTTEXT_H
 #define ZYNVEXAU_CONSTANTTEXT_H
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace nZYNVEXA100 {
 
@@ -18,6 +21,34 @@ constexpr bool textEqual(const char* a, const char* b) {
         if (*a != *b) return false;
         if (*a == '\0') return true;
     }
+}
+
+// The rows of N texts grouped by equal text: each row's group, numbered in
+// order of first appearance, each group's first row, and how many groups
+// there are. Lengths are compared before bytes, so that the grouping costs
+// little of the build's evaluation.
+template <std::size_t N>
+struct tTextGroups {
+    std::array<uint16_t, N> groupOf{};
+    std::array<uint16_t, N> firstRow{};  // of the first `count` groups
+    std::size_t count = 0;
+};
+
+template <std::size_t N>
+constexpr tTextGroups<N> groupTexts(const std::array<const char*, N>& texts) {
+    static_assert(N <= 0xFFFF, "rows are numbered in 16 bits");
+    std::array<std::size_t, N> lengths{};
+    for (std::size_t i = 0; i < N; ++i) lengths[i] = textLength(texts[i]);
+    tTextGroups<N> groups{};
+    for (std::size_t i = 0; i < N; ++i) {
+        std::size_t g = 0;
+        while (g < groups.count &&
+               !(lengths[groups.firstRow[g]] == lengths[i] && textEqual(texts[groups.firstRow[g]], texts[i])))
+            ++g;
+        if (g == groups.count) groups.firstRow[groups.count++] = static_cast<uint16_t>(i);
+        groups.groupOf[i] = static_cast<uint16_t>(g);
+    }
+    return groups;
 }
 
 }  // namespace nZYNVEXA100

@@ -144,26 +144,23 @@ struct tTextPlaces {
     std::size_t bytes;
 };
 
+constexpr std::array<const char*, kStoredRowCount> writtenTexts() {
+    std::array<const char*, kStoredRowCount> texts{};
+    for (std::size_t i = 0; i < kStoredRowCount; ++i) texts[i] = kRowLayout.rows[i].text;
+    return texts;
+}
+
+// Each distinct text at the next free place, in order of first appearance.
 constexpr tTextPlaces placeTexts() {
+    constexpr std::array<const char*, kStoredRowCount> texts = writtenTexts();
+    const tTextGroups<kStoredRowCount> groups = groupTexts(texts);
+    std::array<uint16_t, kStoredRowCount> placeOfGroup{};
     tTextPlaces places{};
-    // The first row of each distinct text so far, and its length.
-    std::array<std::size_t, kStoredRowCount> firstRow{};
-    std::array<std::size_t, kStoredRowCount> length{};
-    std::size_t distinct = 0;
-    for (std::size_t i = 0; i < kStoredRowCount; ++i) {
-        const char* text = kRowLayout.rows[i].text;
-        const std::size_t n = textLength(text);
-        std::size_t d = 0;
-        while (d < distinct && !(length[d] == n && textEqual(kRowLayout.rows[firstRow[d]].text, text))) ++d;
-        if (d < distinct) {
-            places.at[i] = places.at[firstRow[d]];
-            continue;
-        }
-        firstRow[distinct] = i;
-        length[distinct++] = n;
-        places.at[i] = static_cast<uint16_t>(places.bytes);
-        places.bytes += n + 1;
+    for (std::size_t g = 0; g < groups.count; ++g) {
+        placeOfGroup[g] = static_cast<uint16_t>(places.bytes);
+        places.bytes += textLength(texts[groups.firstRow[g]]) + 1;
     }
+    for (std::size_t i = 0; i < kStoredRowCount; ++i) places.at[i] = placeOfGroup[groups.groupOf[i]];
     return places;
 }
 

@@ -87,33 +87,6 @@ constexpr uint32_t firstAnswerOf(const tCompactSlot& slot, tAnswerOfMember&& ans
     return answerOfMember(firstOf(slot));
 }
 
-// The rows of N texts grouped by equal text: each row's group, numbered in
-// order of first appearance, each group's first row, and how many groups
-// there are. Lengths are compared before bytes, so that the grouping costs
-// little of the build's evaluation.
-template <std::size_t N>
-struct tTextGroups {
-    std::array<uint16_t, N> groupOf{};
-    std::array<uint16_t, N> firstRow{};  // of the first `count` groups
-    std::size_t count = 0;
-};
-
-template <std::size_t N>
-constexpr tTextGroups<N> groupTexts(const std::array<const char*, N>& texts) {
-    std::array<std::size_t, N> lengths{};
-    for (std::size_t i = 0; i < N; ++i) lengths[i] = textLength(texts[i]);
-    tTextGroups<N> groups{};
-    for (std::size_t i = 0; i < N; ++i) {
-        std::size_t g = 0;
-        while (g < groups.count &&
-               !(lengths[groups.firstRow[g]] == lengths[i] && textEqual(texts[groups.firstRow[g]], texts[i])))
-            ++g;
-        if (g == groups.count) groups.firstRow[groups.count++] = static_cast<uint16_t>(i);
-        groups.groupOf[i] = static_cast<uint16_t>(g);
-    }
-    return groups;
-}
-
 // N rows in groups of equal text, the longest of which has Longest bytes.
 template <std::size_t N, unsigned BucketBits, unsigned SlotBits, std::size_t Longest, class tSlot>
 struct tTextIndex : displaced::tDisplacedIndex<BucketBits, SlotBits, tSlot> {

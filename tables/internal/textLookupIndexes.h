@@ -78,11 +78,17 @@ static_assert(kPropertyByName.seed < kSeedLimit, "no layout for the property nam
 // The rows of each property name, as its slot's first and count place them.
 inline constexpr std::array<uint16_t, kPropertyRowTotal> kPropertyMembers = tPropertyNames::members();
 
-// A value name row is read by its place among the catalogue's stored rows.
-constexpr std::size_t storedRowOf(std::size_t k) {
-    const catalogue::tRowPlace place = catalogue::kRowPlaces[k];
-    return static_cast<std::size_t>(kEnumTables[place.position].rows + place.row - catalogue::kStoredRows.data());
+// A value name row is read by its place among the catalogue's stored rows,
+// which is its place in valueTexts(): every table stores rows of its own,
+// in catalogue order.
+constexpr bool storedInCatalogueOrder() {
+    for (std::size_t k = 0; k < kEnumRowTotal; ++k) {
+        const catalogue::tRowPlace place = catalogue::kRowPlaces[k];
+        if (kEnumTables[place.position].rows + place.row != catalogue::kStoredRows.data() + k) return false;
+    }
+    return kEnumRowTotal == catalogue::kStoredRowCount;
 }
+static_assert(storedInCatalogueOrder(), "the value name rows are the stored rows, in order");
 
 // The (attribute, value) of a value name row; both fit 16 bits, so that a
 // row takes 4 bytes.
@@ -113,7 +119,7 @@ constexpr uint32_t packedEnumKeyOf(std::size_t k) { return packedEnumKey(enumKey
 inline constexpr unsigned kValueNameBucketBits = 8;
 inline constexpr unsigned kValueNameSlotBits = 9;
 using tValueNames =
-    reverse::tTextIndexer<valueTexts, kValueNameBucketBits, kValueNameSlotBits, storedRowOf, packedEnumKeyOf>;
+    reverse::tTextIndexer<valueTexts, kValueNameBucketBits, kValueNameSlotBits, samePosition, packedEnumKeyOf>;
 inline constexpr std::size_t kDistinctValueNames = tValueNames::K;
 // A build that stops here found no layout: raise kValueNameSlotBits.
 inline constexpr auto kValueByName = tValueNames::build();
