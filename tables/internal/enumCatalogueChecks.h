@@ -59,7 +59,7 @@ constexpr bool findValueTextAnswersEveryRow() {
 }
 
 static_assert(kEnumTableCount == figures::kEnumAttributes, "the attributes with enumerated values");
-static_assert(kTotalRowCount == figures::kEnumRows, "the catalogue's rows");
+static_assert(kStoredRowCount == figures::kEnumRows, "the catalogue's rows");
 static_assert(idsAscendAndStayInRange(), "attribute IDs are positive, distinct and ascending");
 static_assert(everyTableHoldsOneToTenRows(), "every table holds 1 to 10 rows");
 static_assert(valuesDistinctWithinEachTable(), "no value repeats within a table");

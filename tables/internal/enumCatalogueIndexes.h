@@ -63,9 +63,9 @@ constexpr uint32_t valueHash(int32_t attributeID, int32_t value, uint32_t seed) 
 inline constexpr unsigned kValueBucketBits = 8;
 inline constexpr unsigned kValueSlotBits = 10;
 
-constexpr std::array<uint32_t, kTotalRowCount> valueHashes(uint32_t seed) {
-    std::array<uint32_t, kTotalRowCount> hashes{};
-    for (std::size_t k = 0; k < kTotalRowCount; ++k) {
+constexpr std::array<uint32_t, kStoredRowCount> valueHashes(uint32_t seed) {
+    std::array<uint32_t, kStoredRowCount> hashes{};
+    for (std::size_t k = 0; k < kStoredRowCount; ++k) {
         const tEnumTable& table = kEnumTables[kRowPlaces[k].position];
         hashes[k] = valueHash(table.attributeID, table.rows[kRowPlaces[k].row].key, seed);
     }
@@ -193,7 +193,7 @@ constexpr const char* findValueText(int32_t attributeID, int32_t value) {
 }
 
 inline constexpr tIndexFigures kAttributeIndexFigures = figuresOf("attribute", kEnumTableCount, kAttributeIndex);
-inline constexpr tIndexFigures kValueIndexFigures = figuresOf("value", kTotalRowCount, kValueIndex);
+inline constexpr tIndexFigures kValueIndexFigures = figuresOf("value", kStoredRowCount, kValueIndex);
 
 }  // namespace catalogue
 }  // namespace nZYNVEXA100

@@ -324,22 +324,14 @@ inline const char* typeNameAt(std::size_t position) {
 
 constexpr const tStringTableEntry* rowsAt(std::size_t position) { return kStoredRows.data() + kFirstRows[position]; }
 
-constexpr std::size_t totalRowCount() {
-    std::size_t n = 0;
-    for (const tEnumTable& table : kEnumTables) n += table.count;
-    return n;
-}
-
-inline constexpr std::size_t kTotalRowCount = totalRowCount();
-
 // Each row in catalogue order: its table's position and its place there.
 struct tRowPlace {
     uint16_t position;
     uint16_t row;
 };
 
-constexpr std::array<tRowPlace, kTotalRowCount> rowPlaces() {
-    std::array<tRowPlace, kTotalRowCount> places{};
+constexpr std::array<tRowPlace, kStoredRowCount> rowPlaces() {
+    std::array<tRowPlace, kStoredRowCount> places{};
     std::size_t k = 0;
     for (std::size_t i = 0; i < kEnumTableCount; ++i)
         for (uint32_t r = 0; r < kEnumTables[i].count; ++r)
@@ -347,7 +339,7 @@ constexpr std::array<tRowPlace, kTotalRowCount> rowPlaces() {
     return places;
 }
 
-inline constexpr std::array<tRowPlace, kTotalRowCount> kRowPlaces = rowPlaces();
+inline constexpr std::array<tRowPlace, kStoredRowCount> kRowPlaces = rowPlaces();
 
 constexpr std::size_t typedTableCount() {
     std::size_t n = 0;

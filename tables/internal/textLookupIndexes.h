@@ -42,7 +42,7 @@ constexpr std::array<int32_t, kPropertyRowTotal> propertyKeys() {
 }
 
 // Every enumerated value name, by ascending attribute and stored order.
-inline constexpr std::size_t kEnumRowTotal = catalogue::kTotalRowCount;
+inline constexpr std::size_t kEnumRowTotal = catalogue::kStoredRowCount;
 
 constexpr std::array<const char*, kEnumRowTotal> valueTexts() {
     std::array<const char*, kEnumRowTotal> texts{};
@@ -86,7 +86,7 @@ constexpr bool storedInCatalogueOrder() {
         const catalogue::tRowPlace place = catalogue::kRowPlaces[k];
         if (kEnumTables[place.position].rows + place.row != catalogue::kStoredRows.data() + k) return false;
     }
-    return kEnumRowTotal == catalogue::kStoredRowCount;
+    return true;
 }
 static_assert(storedInCatalogueOrder(), "the value name rows are the stored rows, in order");
 
@@ -127,7 +127,6 @@ static_assert(kValueByName.seed < kSeedLimit, "no layout for the value name inde
 // Where the text of each value name member is stored, read only where the
 // slots do not point at the texts.
 inline constexpr std::array<uint16_t, kEnumRowTotal> kValueTextRows = tValueNames::textRows();
-static_assert(catalogue::kStoredRowCount <= 0xFFFF, "stored rows are placed in 16 bits");
 
 // The (attribute, value) of each value name row, in the index's member
 // order, so that the matches of a name are read as one run.
