@@ -123,7 +123,7 @@ int32_t GetVexaEnumValuesFromName(const char* name, int32_t* attributeIDs, int32
     if (name == nullptr) return 0;
     const tStringTableEntry* const rows = kCatalogueRows;
     const reverse::tTextSlot* slot =
-        kValueByName.find(name, [rows](std::size_t member) { return rows[kValueTextRows[member]].text; });
+        kValueByName.find(name, [rows](std::size_t member) { return rows[kValueMembers[member]].text; });
     if (slot == nullptr) return 0;
     const uint32_t count = reverse::countOf(*slot);
     if (capacity > 0) {

@@ -118,7 +118,7 @@ constexpr tSlot valueSlotOfRow(std::size_t k, uint32_t) {
     } else {
         const tEnumTable& table = kEnumTables[place.position];
         return {static_cast<uint16_t>(table.attributeID), static_cast<uint16_t>(table.rows[place.row].key),
-                kTextPlaces.at[kRowLayout.offset[place.position] + place.row]};
+                kTextPlaces.at[k]};
     }
 }
 

@@ -341,6 +341,15 @@ constexpr std::array<tRowPlace, kStoredRowCount> rowPlaces() {
 
 inline constexpr std::array<tRowPlace, kStoredRowCount> kRowPlaces = rowPlaces();
 
+// Row k in catalogue order is stored row k: every table stores rows of its
+// own, one table after another. The indexes over all rows rely on it.
+constexpr bool storedInCatalogueOrder() {
+    for (std::size_t k = 0; k < kStoredRowCount; ++k)
+        if (kEnumTables[kRowPlaces[k].position].rows + kRowPlaces[k].row != kStoredRows.data() + k) return false;
+    return true;
+}
+static_assert(storedInCatalogueOrder(), "the rows are stored in catalogue order");
+
 constexpr std::size_t typedTableCount() {
     std::size_t n = 0;
     for (const tEnumTable& table : kEnumTables) n += table.typeName != nullptr;

@@ -148,10 +148,9 @@ constexpr std::size_t longestText(const std::array<const char*, N>& texts) {
 
 // The index of the texts that `Texts()` gives, in K groups of equal text,
 // with slots of type tSlot: the seed search is the one every displaced index uses.
-// `TextRowOf(i)` is where the reader finds the text of row i, and
-// `AnswerOf(i)` the first answer a wide slot holds when row i begins its
-// group.
-template <auto Texts, unsigned BucketBits, unsigned SlotBits, auto TextRowOf, auto AnswerOf, class tSlot = tTextSlot>
+// `AnswerOf(i)` is the first answer a wide slot holds when row i begins its
+// group. A reader finds row i's text at place i of its own rows.
+template <auto Texts, unsigned BucketBits, unsigned SlotBits, auto AnswerOf, class tSlot = tTextSlot>
 struct tTextIndexer {
     static constexpr auto kTexts = Texts();
     static constexpr std::size_t N = kTexts.size();
@@ -182,17 +181,9 @@ struct tTextIndexer {
 
     // The rows grouped by text, each group in stored order, and where each
     // group starts. Not part of the index: a reader that needs the rows at
-    // run time stores members() or textRows().
+    // run time stores members().
     static constexpr tGrouping<N, K> kGrouping = groupRows<K>(kGroups.groupOf);
     static constexpr std::array<uint16_t, N> members() { return kGrouping.member; }
-
-    // Where the reader finds the text of each member, in member order.
-    static constexpr std::array<uint16_t, N> textRows() {
-        const std::array<uint16_t, N> member = members();
-        std::array<uint16_t, N> rows{};
-        for (std::size_t j = 0; j < N; ++j) rows[j] = static_cast<uint16_t>(TextRowOf(member[j]));
-        return rows;
-    }
 
     static constexpr tIndex build() {
         tIndex index{};

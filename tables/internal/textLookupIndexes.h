@@ -41,7 +41,9 @@ constexpr std::array<int32_t, kPropertyRowTotal> propertyKeys() {
     return list;
 }
 
-// Every enumerated value name, by ascending attribute and stored order.
+// Every enumerated value name, by ascending attribute and stored order: a
+// row's place here is its place among the catalogue's stored rows, where
+// the lookups read it.
 inline constexpr std::size_t kEnumRowTotal = catalogue::kStoredRowCount;
 
 constexpr std::array<const char*, kEnumRowTotal> valueTexts() {
@@ -61,8 +63,7 @@ using tPropertyKeys = reverse::tKeyIndexer<propertyKeys, kPropertyKeyBucketBits,
 inline constexpr auto kPropertyByKey = tPropertyKeys::build();
 static_assert(kPropertyByKey.seed < kSeedLimit, "no layout for the property key index: raise kPropertyKeySlotBits");
 
-// A row of table 2 is read by its position; its first answer is its key.
-constexpr std::size_t samePosition(std::size_t row) { return row; }
+// A row of table 2's first answer is its key.
 constexpr uint32_t propertyKeyOf(std::size_t row) { return static_cast<uint32_t>(kPropertyNames[row].key); }
 
 // Property name to its rows: the power of two above the distinct names,
@@ -70,25 +71,13 @@ constexpr uint32_t propertyKeyOf(std::size_t row) { return static_cast<uint32_t>
 inline constexpr unsigned kPropertyNameBucketBits = 7;
 inline constexpr unsigned kPropertyNameSlotBits = 9;
 using tPropertyNames =
-    reverse::tTextIndexer<propertyTexts, kPropertyNameBucketBits, kPropertyNameSlotBits, samePosition, propertyKeyOf>;
+    reverse::tTextIndexer<propertyTexts, kPropertyNameBucketBits, kPropertyNameSlotBits, propertyKeyOf>;
 inline constexpr std::size_t kDistinctPropertyNames = tPropertyNames::K;
 // A build that stops here found no layout: raise kPropertyNameSlotBits.
 inline constexpr auto kPropertyByName = tPropertyNames::build();
 static_assert(kPropertyByName.seed < kSeedLimit, "no layout for the property name index: raise kPropertyNameSlotBits");
 // The rows of each property name, as its slot's first and count place them.
 inline constexpr std::array<uint16_t, kPropertyRowTotal> kPropertyMembers = tPropertyNames::members();
-
-// A value name row is read by its place among the catalogue's stored rows,
-// which is its place in valueTexts(): every table stores rows of its own,
-// in catalogue order.
-constexpr bool storedInCatalogueOrder() {
-    for (std::size_t k = 0; k < kEnumRowTotal; ++k) {
-        const catalogue::tRowPlace place = catalogue::kRowPlaces[k];
-        if (kEnumTables[place.position].rows + place.row != catalogue::kStoredRows.data() + k) return false;
-    }
-    return true;
-}
-static_assert(storedInCatalogueOrder(), "the value name rows are the stored rows, in order");
 
 // The (attribute, value) of a value name row; both fit 16 bits, so that a
 // row takes 4 bytes.
@@ -118,15 +107,14 @@ constexpr uint32_t packedEnumKeyOf(std::size_t k) { return packedEnumKey(enumKey
 // buckets of about two.
 inline constexpr unsigned kValueNameBucketBits = 8;
 inline constexpr unsigned kValueNameSlotBits = 9;
-using tValueNames =
-    reverse::tTextIndexer<valueTexts, kValueNameBucketBits, kValueNameSlotBits, samePosition, packedEnumKeyOf>;
+using tValueNames = reverse::tTextIndexer<valueTexts, kValueNameBucketBits, kValueNameSlotBits, packedEnumKeyOf>;
 inline constexpr std::size_t kDistinctValueNames = tValueNames::K;
 // A build that stops here found no layout: raise kValueNameSlotBits.
 inline constexpr auto kValueByName = tValueNames::build();
 static_assert(kValueByName.seed < kSeedLimit, "no layout for the value name index: raise kValueNameSlotBits");
-// Where the text of each value name member is stored, read only where the
-// slots do not point at the texts.
-inline constexpr std::array<uint16_t, kEnumRowTotal> kValueTextRows = tValueNames::textRows();
+// The rows of each value name, as its slot's first and count place them,
+// read only where the slots do not point at the texts.
+inline constexpr std::array<uint16_t, kEnumRowTotal> kValueMembers = tValueNames::members();
 
 // The (attribute, value) of each value name row, in the index's member
 // order, so that the matches of a name are read as one run.

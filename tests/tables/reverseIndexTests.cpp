@@ -84,10 +84,9 @@ constexpr std::array<const char*, 4> ownTexts() {
     return {"Short", "CZynVordaAIChannel.LowpassSwitchedCapacitorExternalClockFrequencY",
             "AIDataTransferRequestConditionOnBoardMemoryMoreThanHalfFuLl", "Short"};
 }
-constexpr std::size_t sameRow(std::size_t row) { return row; }
 constexpr uint32_t answerOf(std::size_t row) { return static_cast<uint32_t>(100 + row); }
 template <class tSlot>
-using tOwnIndexer = reverse::tTextIndexer<ownTexts, 2, 3, sameRow, answerOf, tSlot>;
+using tOwnIndexer = reverse::tTextIndexer<ownTexts, 2, 3, answerOf, tSlot>;
 constexpr auto kOwnWideIndex = tOwnIndexer<reverse::tWideSlot>::build();
 constexpr auto kOwnCompactIndex = tOwnIndexer<reverse::tCompactSlot>::build();
 static_assert(kOwnWideIndex.seed < nZYNVEXA100::displaced::kSeedLimit &&
@@ -136,13 +135,13 @@ TEST(ReverseIndex, WideSlotsHoldTheirGroupsTextAndFirstAnswer) {
 TEST(ReverseIndex, CompactSlotsReadTheirGroupsFirstMembersText) {
     std::array<std::string, 4> stored;
     for (std::size_t i = 0; i < stored.size(); ++i) stored[i] = ownTexts()[i];
-    constexpr std::array<uint16_t, 4> textRows = tOwnIndexer<reverse::tCompactSlot>::textRows();
-    const auto textOf = [&stored, &textRows](std::size_t member) { return stored[textRows[member]].c_str(); };
+    constexpr std::array<uint16_t, 4> members = tOwnIndexer<reverse::tCompactSlot>::members();
+    const auto textOf = [&stored, &members](std::size_t member) { return stored[members[member]].c_str(); };
     expectGroups(kOwnCompactIndex, textOf);
     for (const tExpectedGroup& group : kGroups) {
         const std::string name = ownTexts()[group.text];
         for (std::size_t at = 0; at < name.size(); ++at) {
-            std::string& text = stored[textRows[group.firstMember]];
+            std::string& text = stored[members[group.firstMember]];
             text[at] ^= 1;
             EXPECT_EQ(nullptr, kOwnCompactIndex.find(name.c_str(), textOf)) << name << " at " << at;
             text[at] ^= 1;
