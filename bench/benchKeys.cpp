@@ -71,6 +71,17 @@ std::string nearMiss(const std::string& name, std::size_t turn) {
 
 }  // namespace
 
+const char* orderName(int64_t order) { return order == kWalk ? "walk" : "repeated"; }
+
+std::size_t walkPosition(std::size_t size) {
+    // xorshift64 (13, 7, 17); its top 32 bits scaled to the set.
+    static thread_local std::uint64_t state = 0x9E3779B97F4A7C15u;
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return static_cast<std::size_t>((state >> 32) * size >> 32);
+}
+
 const std::vector<tCatalogueRow>& catalogueRows() {
     static const std::vector<tCatalogueRow> rows = [] {
         std::vector<tCatalogueRow> all;

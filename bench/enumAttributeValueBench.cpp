@@ -4,20 +4,23 @@
 // it. Against GetVexaEnumValueName followed by widening into a reused text.
 // The host allocator's accounting gives the allocations per call. The rows
 // are also asked on 1, 2, 4 and 8 threads at once, each with its own text,
-// for the requests per second of them all, and so is the hosts' own request
-// without a table object.
+// for the requests per second of them all. Beside them, the same request of
+// the resources of peerRequests.h: the hosts' own without a table object,
+// and the request with one table class for every attribute, the floor of
+// the string pack's.
 #include "benchKeys.h"
 #include "benchPack.h"
 
 #include <zynvexau/enumLookup.h>
 #include "allocationCount.h"
+#include "peerRequests.h"
 
 #include <benchmark/benchmark.h>
 
-#include <ZYNPLIXU/memory.h>
 #include <zynquelmu/tStringResourceBase.h>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -44,54 +47,26 @@ unsigned long viaExport(const tValueKey& key, tStatus2&, tWideString& text) {
     return 1;
 }
 
-// The same host request to a resource that answers as the string pack does
-// but with no table object: the name, from the plain export, as a host wide
-// string of its own (as a table's getString gives it), appended to the
-// text. What the request costs in the hosts alone: the floor under the
-// string pack's own share. With `kBlock` it also takes a block of a table
-// object's size from the host allocator and gives it back, as the string
-// pack does for its table object: the floor with that allocation in it.
-template <bool kBlock>
-struct tWithoutTable final : nZYNQUELM100::tStringResourceBase {
-    const nZYNKESH100::tClass getClass(long& status) const override { return getTObjectClass(status); }
-    nZYNKESH100::tObject& ___KESHGetTObject() override { return *this; }
-    unsigned long doesAttributeHaveEnumeratedValues(long) const override { return 1; }
-
-protected:
-    unsigned long _getEnumAttributeValue(long attributeID, long value, tStatus2&, tWideString& text) const override {
-        void* block = nullptr;
-        if (kBlock) {
-            block = _memNewUsingCRT(sizeof(nZYNQUELM100::tStringTableBase), 0, nullptr);
-            if (block == nullptr) return 0;
-        }
-        const char* found = GetVexaEnumValueName(static_cast<int32_t>(attributeID), static_cast<int32_t>(value));
-        unsigned long result = 0;
-        if (found != nullptr && *found != '\0') {
-            const tWideString name(found);
-            text.append(name);
-            result = 1;
-        }
-        if (kBlock) _memDelete(block);
-        return result;
-    }
-};
-
-template <bool kBlock>
-unsigned long viaHost(const tValueKey& key, tStatus2& status, tWideString& text) {
-    static const tWithoutTable<kBlock> resource;
-    const iStringResource& asked = resource;
-    return asked.getString(key.attributeID, key.value, kEnumValueName, status, text);
+// The same host request to the resources of peerRequests.h, each in a
+// shared library of its own: the hosts' own request without a table object,
+// the same with a block taken and given back, and the request with one
+// table class for every attribute.
+template <const iStringResource& (*Resource)()>
+unsigned long viaPeer(const tValueKey& key, tStatus2& status, tWideString& text) {
+    return Resource().getString(key.attributeID, key.value, kEnumValueName, status, text);
 }
 
+// Arguments: the key set (0 rows and misses, 1 rows, 2 misses) and the
+// order (benchKeys.h).
 template <class Ask>
 void runEnumValueName(benchmark::State& state, Ask ask) {
-    const std::vector<tValueKey>& keys = keysOf(state.range(0));
-    state.SetLabel(kKeySetNames[state.range(0)]);
+    const std::vector<tValueKey>& set = keysOf(state.range(0));
+    state.SetLabel(std::string(kKeySetNames[state.range(0)]) + ", " + bench::orderName(state.range(1)));
     tStatus2 status;
     tWideString text;
     // Both ways must give the same text for every key; this pass also sizes
     // the reused text for the longest name.
-    for (const tValueKey& key : keys) {
+    for (const tValueKey& key : set) {
         tWideString expected;
         text.clear();
         unsigned long result = ask(key, status, text);
@@ -102,14 +77,19 @@ void runEnumValueName(benchmark::State& state, Ask ask) {
             return;
         }
     }
+    bench::tKeys<tValueKey> keys(set, state.range(1));
+    // Each thread starts at a place of its own in the keys.
     std::size_t i =
         keys.size() * static_cast<std::size_t>(state.thread_index()) / static_cast<std::size_t>(state.threads());
     bench::tAllocationCount count;
     for (auto _ : state) {
         text.clear();
-        benchmark::DoNotOptimize(ask(keys[i], status, text));
+        benchmark::DoNotOptimize(ask(keys.at(i), status, text));
         benchmark::ClobberMemory();
-        if (++i == keys.size()) i = 0;
+        if (++i == keys.size()) {
+            i = 0;
+            keys.next(state);
+        }
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
     // The allocator's counts are the process's: per call only on one thread.
@@ -119,25 +99,37 @@ void runEnumValueName(benchmark::State& state, Ask ask) {
 
 void EnumValueName_Framework(benchmark::State& state) { runEnumValueName(state, viaFramework); }
 void EnumValueName_ExportAndWiden(benchmark::State& state) { runEnumValueName(state, viaExport); }
-void EnumValueName_HostWithoutTable(benchmark::State& state) { runEnumValueName(state, viaHost<false>); }
-void EnumValueName_HostWithBlock(benchmark::State& state) { runEnumValueName(state, viaHost<true>); }
+void EnumValueName_HostWithoutTable(benchmark::State& state) { runEnumValueName(state, viaPeer<peerHostWithoutTable>); }
+void EnumValueName_HostWithBlock(benchmark::State& state) { runEnumValueName(state, viaPeer<peerHostWithBlock>); }
+void EnumValueName_OneClassTable(benchmark::State& state) { runEnumValueName(state, viaPeer<peerOneClassTable>); }
 
 }  // namespace
 
-BENCHMARK(EnumValueName_Framework)->DenseRange(0, 2);
-BENCHMARK(EnumValueName_ExportAndWiden)->DenseRange(0, 2);
-BENCHMARK(EnumValueName_HostWithoutTable)->DenseRange(0, 2);
-BENCHMARK(EnumValueName_HostWithBlock)->Arg(1);
-BENCHMARK(EnumValueName_Framework)->Name("EnumValueName_FrameworkThreads")->Arg(1)->ThreadRange(1, 8)->UseRealTime();
-BENCHMARK(EnumValueName_ExportAndWiden)
-    ->Name("EnumValueName_ExportAndWidenThreads")
-    ->Arg(1)
+BENCHMARK(EnumValueName_Framework)->ArgsProduct({{0, 1, 2}, {bench::kRepeated, bench::kWalk}});
+BENCHMARK(EnumValueName_ExportAndWiden)->ArgsProduct({{0, 1, 2}, {bench::kRepeated, bench::kWalk}});
+BENCHMARK(EnumValueName_OneClassTable)->ArgsProduct({{0, 1, 2}, {bench::kRepeated, bench::kWalk}});
+BENCHMARK(EnumValueName_HostWithoutTable)->ArgsProduct({{0, 1, 2}, {bench::kRepeated, bench::kWalk}});
+BENCHMARK(EnumValueName_HostWithBlock)->ArgsProduct({{1}, {bench::kRepeated, bench::kWalk}});
+// On 1 to 8 threads, rows in the repeated order (each thread's own start in
+// it): requests per second of them all. The hosts' own request and the one
+// table class on as many threads bound how far the string pack's can scale.
+BENCHMARK(EnumValueName_Framework)
+    ->Name("EnumValueName_FrameworkThreads")
+    ->Args({1, bench::kRepeated})
     ->ThreadRange(1, 8)
     ->UseRealTime();
-// The hosts' own request on as many threads: how far the framework scales
-// with no table object, the bound on the string pack's scaling.
+BENCHMARK(EnumValueName_ExportAndWiden)
+    ->Name("EnumValueName_ExportAndWidenThreads")
+    ->Args({1, bench::kRepeated})
+    ->ThreadRange(1, 8)
+    ->UseRealTime();
 BENCHMARK(EnumValueName_HostWithoutTable)
     ->Name("EnumValueName_HostWithoutTableThreads")
-    ->Arg(1)
+    ->Args({1, bench::kRepeated})
+    ->ThreadRange(1, 8)
+    ->UseRealTime();
+BENCHMARK(EnumValueName_OneClassTable)
+    ->Name("EnumValueName_OneClassTableThreads")
+    ->Args({1, bench::kRepeated})
     ->ThreadRange(1, 8)
     ->UseRealTime();

@@ -2,7 +2,7 @@
 // type names at build time, absl::flat_hash_map and std::unordered_map over
 // std::string_view, each in a shared library of its own and called the same
 // way, over the 94 names and one near miss of each; independent calls and a
-// dependent chain, as for the value names. A census of the library's own
+// dependent chain in both key orders, as for the value names. A census of the library's own
 // probe counts the full string comparisons a lookup makes.
 #include "benchKeys.h"
 
@@ -56,12 +56,16 @@ void independentCalls(benchmark::State& state) {
         state.SkipWithError("the contender and the library disagree");
         return;
     }
-    const std::vector<const char*>& keys = bench::typeNameKeys();
+    state.SetLabel(bench::orderName(state.range(0)));
+    bench::tKeys<const char*> keys(bench::typeNameKeys(), state.range(0));
     std::size_t i = 0;
     bench::tAllocationCount count;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Lookup(keys[i]));
-        if (++i == keys.size()) i = 0;
+        benchmark::DoNotOptimize(Lookup(keys.at(i)));
+        if (++i == keys.size()) {
+            i = 0;
+            keys.next(state);
+        }
     }
     count.report(state);
 }
@@ -72,15 +76,19 @@ void dependentChain(benchmark::State& state) {
         state.SkipWithError("the contender and the library disagree");
         return;
     }
-    const std::vector<const char*>& keys = bench::typeNameKeys();
+    state.SetLabel(bench::orderName(state.range(0)));
+    bench::tKeys<const char*> keys(bench::typeNameKeys(), state.range(0));
     std::size_t zero = 0;
     benchmark::DoNotOptimize(zero);
     std::size_t i = 0;
     int32_t answer = 0;
     for (auto _ : state) {
-        if (++i == keys.size()) i = 0;
+        if (++i == keys.size()) {
+            i = 0;
+            keys.next(state);
+        }
         i ^= static_cast<std::size_t>(answer) & zero;
-        answer = Lookup(keys[i]);
+        answer = Lookup(keys.at(i));
     }
     benchmark::DoNotOptimize(answer);
 }
@@ -105,14 +113,15 @@ void EnumTypeChain_FloorStrlen(benchmark::State& state) { dependentChain<peerFlo
 
 }  // namespace
 
-BENCHMARK(EnumType_Library);
-BENCHMARK(EnumType_Gperf);
-BENCHMARK(EnumType_FlatHashMap);
-BENCHMARK(EnumType_UnorderedMap);
-BENCHMARK(EnumType_Floor);
-BENCHMARK(EnumType_FloorStrlen);
-BENCHMARK(EnumTypeChain_Library);
-BENCHMARK(EnumTypeChain_Gperf);
-BENCHMARK(EnumTypeChain_FlatHashMap);
-BENCHMARK(EnumTypeChain_Floor);
-BENCHMARK(EnumTypeChain_FloorStrlen);
+// The argument: the order of the keys.
+BENCHMARK(EnumType_Library)->Arg(bench::kRepeated)->Arg(bench::kWalk);
+BENCHMARK(EnumType_Gperf)->Arg(bench::kRepeated)->Arg(bench::kWalk);
+BENCHMARK(EnumType_FlatHashMap)->Arg(bench::kRepeated)->Arg(bench::kWalk);
+BENCHMARK(EnumType_UnorderedMap)->Arg(bench::kRepeated)->Arg(bench::kWalk);
+BENCHMARK(EnumType_Floor)->Arg(bench::kRepeated)->Arg(bench::kWalk);
+BENCHMARK(EnumType_FloorStrlen)->Arg(bench::kRepeated)->Arg(bench::kWalk);
+BENCHMARK(EnumTypeChain_Library)->Arg(bench::kRepeated)->Arg(bench::kWalk);
+BENCHMARK(EnumTypeChain_Gperf)->Arg(bench::kRepeated)->Arg(bench::kWalk);
+BENCHMARK(EnumTypeChain_FlatHashMap)->Arg(bench::kRepeated)->Arg(bench::kWalk);
+BENCHMARK(EnumTypeChain_Floor)->Arg(bench::kRepeated)->Arg(bench::kWalk);
+BENCHMARK(EnumTypeChain_FloorStrlen)->Arg(bench::kRepeated)->Arg(bench::kWalk);

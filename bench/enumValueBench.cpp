@@ -6,7 +6,8 @@
 // Two ways of asking: independent calls, where the processor may overlap
 // one call with the next (throughput), and a dependent chain, where each key
 // is taken from the previous answer, as for a caller that uses the answer
-// before it asks again (latency).
+// before it asks again (latency). Each in both key orders (benchKeys.h):
+// the arguments are the key set and the order.
 #include "benchKeys.h"
 
 #include <zynvexau/enumLookup.h>
@@ -16,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace {
@@ -39,30 +41,35 @@ const char* const kKeySetNames[] = {"rows+misses", "rows", "misses"};
 
 template <tValueLookup Lookup>
 void independentCalls(benchmark::State& state) {
-    const std::vector<tValueKey>& keys = keysOf(state.range(0));
-    state.SetLabel(kKeySetNames[state.range(0)]);
-    if (!answersAgree(Lookup, keys)) {
+    const std::vector<tValueKey>& set = keysOf(state.range(0));
+    state.SetLabel(std::string(kKeySetNames[state.range(0)]) + ", " + bench::orderName(state.range(1)));
+    if (!answersAgree(Lookup, set)) {
         state.SkipWithError("the contender and the library disagree");
         return;
     }
+    bench::tKeys<tValueKey> keys(set, state.range(1));
     std::size_t i = 0;
     bench::tAllocationCount count;
     for (auto _ : state) {
-        const tValueKey& key = keys[i];
+        const tValueKey& key = keys.at(i);
         benchmark::DoNotOptimize(Lookup(key.attributeID, key.value));
-        if (++i == keys.size()) i = 0;
+        if (++i == keys.size()) {
+            i = 0;
+            keys.next(state);
+        }
     }
     count.report(state);
 }
 
 template <tValueLookup Lookup>
 void dependentChain(benchmark::State& state) {
-    const std::vector<tValueKey>& keys = keysOf(state.range(0));
-    state.SetLabel(kKeySetNames[state.range(0)]);
-    if (!answersAgree(Lookup, keys)) {
+    const std::vector<tValueKey>& set = keysOf(state.range(0));
+    state.SetLabel(std::string(kKeySetNames[state.range(0)]) + ", " + bench::orderName(state.range(1)));
+    if (!answersAgree(Lookup, set)) {
         state.SkipWithError("the contender and the library disagree");
         return;
     }
+    bench::tKeys<tValueKey> keys(set, state.range(1));
     // Zero, but not to the compiler: the next key's position is mixed with
     // the answer, so the next load waits for it.
     std::uintptr_t zero = 0;
@@ -70,9 +77,12 @@ void dependentChain(benchmark::State& state) {
     std::size_t i = 0;
     const char* answer = nullptr;
     for (auto _ : state) {
-        if (++i == keys.size()) i = 0;
+        if (++i == keys.size()) {
+            i = 0;
+            keys.next(state);
+        }
         i ^= reinterpret_cast<std::uintptr_t>(answer) & zero;
-        const tValueKey& key = keys[i];
+        const tValueKey& key = keys.at(i);
         answer = Lookup(key.attributeID, key.value);
     }
     benchmark::DoNotOptimize(answer);
@@ -89,11 +99,12 @@ void EnumValueChain_Floor(benchmark::State& state) { dependentChain<peerFloorVal
 
 }  // namespace
 
-BENCHMARK(EnumValue_Library)->DenseRange(0, 2);
-BENCHMARK(EnumValue_FlatHashMap)->DenseRange(0, 2);
-BENCHMARK(EnumValue_UnorderedMap)->DenseRange(0, 2);
-BENCHMARK(EnumValue_Floor)->Arg(0);
-BENCHMARK(EnumValueChain_Library)->DenseRange(0, 2);
-BENCHMARK(EnumValueChain_FlatHashMap)->DenseRange(0, 2);
-BENCHMARK(EnumValueChain_UnorderedMap)->DenseRange(0, 2);
-BENCHMARK(EnumValueChain_Floor)->Arg(0);
+// Arguments: the key set (0 rows and misses, 1 rows, 2 misses), the order.
+BENCHMARK(EnumValue_Library)->ArgsProduct({{0, 1, 2}, {bench::kRepeated, bench::kWalk}});
+BENCHMARK(EnumValue_FlatHashMap)->ArgsProduct({{0, 1, 2}, {bench::kRepeated, bench::kWalk}});
+BENCHMARK(EnumValue_UnorderedMap)->ArgsProduct({{0, 1, 2}, {bench::kRepeated, bench::kWalk}});
+BENCHMARK(EnumValue_Floor)->ArgsProduct({{0}, {bench::kRepeated, bench::kWalk}});
+BENCHMARK(EnumValueChain_Library)->ArgsProduct({{0, 1, 2}, {bench::kRepeated, bench::kWalk}});
+BENCHMARK(EnumValueChain_FlatHashMap)->ArgsProduct({{0, 1, 2}, {bench::kRepeated, bench::kWalk}});
+BENCHMARK(EnumValueChain_UnorderedMap)->ArgsProduct({{0, 1, 2}, {bench::kRepeated, bench::kWalk}});
+BENCHMARK(EnumValueChain_Floor)->ArgsProduct({{0, 1}, {bench::kRepeated, bench::kWalk}});

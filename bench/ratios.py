@@ -7,7 +7,8 @@ with its figures, its ratio, whether it holds and its floor, and the
 figures behind them. Every ratio divides two figures of the same process.
 
   ratios.py [--smoke] [--partial] [--runs=N] [--aslr=on|off] [--dll-bytes=N]
-            [--counts=counts.json] [--readme=README.md] bench.json [bench.json...]
+            [--counts=counts.json] [--library=figures.json[,figures.json...]] [--readme=README.md]
+            bench.json [bench.json...]
 
 Several bench.json files are the processes of one run: each ratio is taken
 within each process and the median over them printed, with its range, so
@@ -28,7 +29,9 @@ those in that file (between the START and END lines below); bench/run
 passes bench/README.md on a full run.
 
 The allocation counters come from counts.json, a run of zynvexauBenchCounts
-(the benchmarks beside the hosts' testing build, which counts).
+(the benchmarks beside the hosts' testing build, which counts). The
+start-up, memory and size figures come from one file per run that
+bench/libraryFigures.py writes, given in the order of the runs.
 """
 import json
 import sys
@@ -54,14 +57,18 @@ def ns(b):
 
 
 KEYS = (("1", "rows"), ("2", "misses"), ("0", "mixed"))
+# The key orders, each benchmark's last argument (bench/benchKeys.h).
+REPEATED, WALK = "0", "1"
+ORDERS = ((REPEATED, "repeated"), (WALK, "walk"))
 
 # What bounds each goal's library side from below.
 EMPTY_CALL = "an empty call into a library"
 EMPTY_CALL_CHAINED = "an empty call, chained"
 EMPTY_STRLEN = "an empty call + strlen of the name"
-EMPTY_STRLEN_CHAINED = "an empty call + strlen, chained"
+ONE_CLASS = "the request with one table class for every attribute"
+ONE_CLASS_SCALING = "the request with one table class, its own 8 / 1 over the hosts'"
+EMPTY_LIBRARY = "an empty library with the same dependencies"
 HOST_ALONE = "the host request without a table object"
-HOST_ALONE_AND_BLOCK = HOST_ALONE + "; the same with a block of a table object's size taken and given back"
 
 
 def machine():
@@ -100,15 +107,16 @@ def figure(run, name, field=None):
     return run[name][field] if field else ns(run[name])
 
 
-def goals_of(processes, counted, dll):
-    """The goals of one run: rows of (measure, figures, ratio, ratio text, goal, holds, floor, floor's side);
-    holds is None where a figure is missing."""
+def goals_of(processes, counted, dll, library=None):
+    """The goals of one run: rows of (measure, figures, ratio, ratio text, goal, holds, floor, floor's side, order);
+    holds is None where a figure is missing. `library` holds the run's start-up, memory and size figures
+    (libraryFigures.py)."""
     goals = []
 
     def per_process(fn):
         return [fn(lambda name, r=r: figure(r, name), r) for r in processes]
 
-    def goal(measure, target, holds_fn, ratio_fn, figures=None, floor=None, side="", fmt="%.2f"):
+    def goal(measure, order, target, holds_fn, ratio_fn, figures=None, floor=None, side="", fmt="%.2f"):
         try:
             text = ""
             if figures:
@@ -120,12 +128,9 @@ def goals_of(processes, counted, dll):
             floors = floor if isinstance(floor, tuple) else (floor,) if floor else ()
             floor_text = "; ".join(f() if f.__code__.co_argcount == 0 else spread(per_process(f), fmt)[1]
                                    for f in floors)
-            goals.append((measure, text, ratio, ratio_text, target, holds_fn(ratio), floor_text, side))
+            goals.append((measure, text, ratio, ratio_text, target, holds_fn(ratio), floor_text, side, order))
         except Missing as missing:
-            goals.append((measure, "not run (%s)" % missing, None, "", target, None, "", side))
-
-    def above(time, name, floor):
-        return time(name) - time(floor)
+            goals.append((measure, "not run (%s)" % missing, None, "", target, None, "", side, order))
 
     def ratio_of(a, b):
         return lambda time, r: time(a) / time(b)
@@ -133,69 +138,93 @@ def goals_of(processes, counted, dll):
     def time_of(name):
         return lambda time, r: time(name)
 
-    def versus(measure, target, holds_fn, library, peer, floor=None, side="", fmt="%.2f", time_fmt="%.2f"):
+    def versus(measure, order, target, holds_fn, library, peer, floor=None, side="", fmt="%.2f", time_fmt="%.2f"):
         """A goal on the time of `library` over that of `peer`, both beside it."""
-        goal(measure, target, holds_fn, ratio_of(library, peer), (time_of(library), time_of(peer), time_fmt, "ns"),
-             floor, side, fmt)
+        goal(measure, order, target, holds_fn, ratio_of(library, peer),
+             (time_of(library), time_of(peer), time_fmt, "ns"), floor, side, fmt)
 
-    goal("value name above the empty-call floor, library / flat_hash_map, rows", "<= 0.50 over >= 5 processes",
-         lambda x: x <= 0.50 and len(processes) >= 5,
-         lambda time, r: above(time, "EnumValue_Library/1", "EnumValue_Floor/0") /
-         above(time, "EnumValue_FlatHashMap/1", "EnumValue_Floor/0"),
-         (lambda time, r: above(time, "EnumValue_Library/1", "EnumValue_Floor/0"),
-          lambda time, r: above(time, "EnumValue_FlatHashMap/1", "EnumValue_Floor/0"), "%.2f", "ns"),
-         lambda: "0 (%.2f ns off)" % median(per_process(time_of("EnumValue_Floor/0"))),
-         EMPTY_CALL + ", taken off both sides")
-    versus("value name, dependent chain, library / flat_hash_map, rows", "<= 0.85", lambda x: x <= 0.85,
-           "EnumValueChain_Library/1", "EnumValueChain_FlatHashMap/1",
-           ratio_of("EnumValueChain_Floor/0", "EnumValueChain_FlatHashMap/1"), EMPTY_CALL_CHAINED)
-    versus("type name, library / gperf", "<= 0.90", lambda x: x <= 0.90, "EnumType_Library", "EnumType_Gperf",
-           ratio_of("EnumType_FloorStrlen", "EnumType_Gperf"), EMPTY_STRLEN)
-    versus("type name, dependent chain, library / gperf", "<= 1.30", lambda x: x <= 1.30,
-           "EnumTypeChain_Library", "EnumTypeChain_Gperf",
-           ratio_of("EnumTypeChain_FloorStrlen", "EnumTypeChain_Gperf"), EMPTY_STRLEN_CHAINED)
-    versus("framework request / plain export, rows", "<= 19", lambda x: x <= 19,
-           "EnumValueName_Framework/1", "EnumValue_Library/1",
-           (ratio_of("EnumValueName_HostWithoutTable/1", "EnumValue_Library/1"),
-            ratio_of("EnumValueName_HostWithBlock/1", "EnumValue_Library/1")), HOST_ALONE_AND_BLOCK,
-           fmt="%.1f", time_fmt="%.1f")
-    versus("the library's share: framework request / the host request without a table object, rows", "<= 1.35",
-           lambda x: x <= 1.35, "EnumValueName_Framework/1", "EnumValueName_HostWithoutTable/1",
-           (lambda time, r: 1.0, ratio_of("EnumValueName_HostWithBlock/1", "EnumValueName_HostWithoutTable/1")),
-           HOST_ALONE_AND_BLOCK, time_fmt="%.1f")
+    def at_most(bound):
+        return lambda x: x <= bound
+
+    versus("value name, rows and misses mixed, library / flat_hash_map", "walk", "<= 0.25", at_most(0.25),
+           "EnumValue_Library/0/" + WALK, "EnumValue_FlatHashMap/0/" + WALK,
+           ratio_of("EnumValue_Floor/0/" + WALK, "EnumValue_FlatHashMap/0/" + WALK), EMPTY_CALL)
+    versus("value name, dependent chain of rows, library / flat_hash_map", "walk", "<= 0.80", at_most(0.80),
+           "EnumValueChain_Library/1/" + WALK, "EnumValueChain_FlatHashMap/1/" + WALK,
+           ratio_of("EnumValueChain_Floor/1/" + WALK, "EnumValueChain_FlatHashMap/1/" + WALK), EMPTY_CALL_CHAINED)
+    versus("value name, rows, library / flat_hash_map", "walk", "<= 0.45", at_most(0.45),
+           "EnumValue_Library/1/" + WALK, "EnumValue_FlatHashMap/1/" + WALK,
+           ratio_of("EnumValue_Floor/0/" + WALK, "EnumValue_FlatHashMap/1/" + WALK), EMPTY_CALL)
+    for order, order_name, bound in ((WALK, "walk", 0.80), (REPEATED, "repeated", 0.75)):
+        versus("type name, library / gperf", order_name, "<= %.2f" % bound, at_most(bound),
+               "EnumType_Library/" + order, "EnumType_Gperf/" + order,
+               ratio_of("EnumType_FloorStrlen/" + order, "EnumType_Gperf/" + order), EMPTY_STRLEN)
+    for what, lookup, names in (("value", "BM_EnumValuesFromName/", "1"),
+                                ("property", "BM_AttributesFromPropertyName/", "0")):
+        floor = "BM_ReverseFloorStrlen/%s/%s" % (names, REPEATED)
+        versus("%s name, reverse lookup / (empty call + strlen of the same names)" % what, "repeated", "<= 1.80",
+               at_most(1.80), lookup + REPEATED, floor, lambda: "1.00", EMPTY_STRLEN + ", itself")
+    for order, order_name, bound in ((REPEATED, "repeated", 1.03), (WALK, "walk", 1.06)):
+        versus("framework request / the one-class table floor, rows", order_name, "<= %.2f" % bound,
+               at_most(bound), "EnumValueName_Framework/1/" + order, "EnumValueName_OneClassTable/1/" + order,
+               (lambda: "1.00", ratio_of("EnumValueName_HostWithoutTable/1/" + order,
+                                         "EnumValueName_OneClassTable/1/" + order)),
+               ONE_CLASS + ", itself; " + HOST_ALONE, time_fmt="%.1f")
 
     def scaling(benchmark):
         def ratio(time, r):
-            name = benchmark + "/1/real_time/threads:%d"
+            name = benchmark + "/1/0/real_time/threads:%d"
             return figure(r, name % 8, "items_per_second") / figure(r, name % 1, "items_per_second")
         return ratio
 
-    goal("framework requests per second, 8 threads / 1 thread", ">= 6", lambda x: x >= 6,
-         scaling("EnumValueName_FrameworkThreads"), None, scaling("EnumValueName_HostWithoutTableThreads"),
-         HOST_ALONE + ", its own scaling")
-    versus("property name, reverse lookup / forward lookup", "<= 3.3", lambda x: x <= 3.3,
-           "BM_AttributesFromPropertyName", "BM_PropertyName",
-           ratio_of("BM_ReverseFloorStrlen/0", "BM_PropertyName"), EMPTY_STRLEN)
-    versus("value name, reverse lookup / forward lookup", "<= 3.5", lambda x: x <= 3.5,
-           "BM_EnumValuesFromName", "BM_EnumValueNameForward",
-           ratio_of("BM_ReverseFloorStrlen/1", "BM_EnumValueNameForward"), EMPTY_STRLEN)
+    def over_hosts(benchmark):
+        own, hosts = scaling(benchmark), scaling("EnumValueName_HostWithoutTableThreads")
+        return lambda time, r: own(time, r) / hosts(time, r)
+
+    goal("framework requests per second, 8 threads / 1, over the hosts' own 8 / 1, same run", "repeated",
+         ">= 0.95", lambda x: x >= 0.95, over_hosts("EnumValueName_FrameworkThreads"), None,
+         over_hosts("EnumValueName_OneClassTableThreads"), ONE_CLASS_SCALING)
+
+    def from_library(measure, target, holds_fn, own, floor, unit_text, side):
+        """A goal on one of the run's library figures (no processes, no order)."""
+        if library is None:
+            goals.append((measure, "not run (bench/libraryFigures.py)", None, "", target, None, "", side, ""))
+            return
+        value, figures, ratio_text = own(library)
+        goals.append((measure, figures, value, ratio_text, target, holds_fn(value), floor(library), side, ""))
+
+    from_library("private dirty memory of the library's mapping, per process", "<= 48 kB", at_most(48),
+                 lambda f: (f["library"]["private_dirty_kb"], "%d kB" % f["library"]["private_dirty_kb"],
+                            "%d kB" % f["library"]["private_dirty_kb"]),
+                 lambda f: "%d kB" % f["empty"]["private_dirty_kb"], "kB", EMPTY_LIBRARY)
+    from_library("dlopen to first answer, hosts loaded / an empty library's", "<= 2.5", at_most(2.5),
+                 lambda f: (f["library"]["us"] / f["empty"]["us"],
+                            "%.0f / %.0f µs" % (f["library"]["us"], f["empty"]["us"]),
+                            "%.2f" % (f["library"]["us"] / f["empty"]["us"])),
+                 lambda f: "1.00", "", EMPTY_LIBRARY + ", itself")
+    from_library("stripped libzynvexau.so", "<= 200,000 B", at_most(200000),
+                 lambda f: (f["library"]["stripped_bytes"], "%d bytes" % f["library"]["stripped_bytes"],
+                            "{:,} B".format(f["library"]["stripped_bytes"])),
+                 lambda f: "{:,} B".format(f["empty"]["stripped_bytes"]), "", EMPTY_LIBRARY)
+    if dll:
+        goals.append(("stripped zynvexau.dll (platform ABI build)", "%d bytes" % dll[0], dll[0],
+                      "{:,} B".format(dll[0]), "<= 122,368 B", dll[0] <= 122368, "",
+                      "none measured: no call bounds a size", ""))
+    else:
+        goals.append(("stripped zynvexau.dll (platform ABI build)", "not built (windows preset)", None, "",
+                      "<= 122,368 B", None, "", "", ""))
     try:
-        allocs = figure(counted, "EnumValueName_Framework/1", "allocs/call")
-        alone = figure(counted, "EnumValueName_HostWithoutTable/1", "allocs/call")
+        allocs = figure(counted, "EnumValueName_Framework/1/0", "allocs/call")
+        alone = figure(counted, "EnumValueName_HostWithoutTable/1/0", "allocs/call")
         goals.append(("allocations per framework request over a row", "%.3f" % allocs, allocs, "",
-                      "2: the table object and the name", allocs <= 2.0, "%.3f" % alone, HOST_ALONE))
+                      "2: the table object and the name", allocs <= 2.0, "%.3f" % alone, HOST_ALONE, "repeated"))
     except Missing as missing:
         goals.append(("allocations per framework request over a row", "not run (%s)" % missing, None, "",
-                      "2: the table object and the name", None, "", HOST_ALONE))
-    if dll:
-        goals.append(("stripped zynvexau.dll", "%d bytes" % dll[0], dll[0] / 1024, "%.1f KiB" % (dll[0] / 1024),
-                      "<= 125 KiB", dll[0] <= 125 * 1024, "", "none measured: no call bounds a size"))
-    else:
-        goals.append(("stripped zynvexau.dll", "not built (windows preset)", None, "", "<= 125 KiB", None, "", ""))
+                      "2: the table object and the name", None, "", HOST_ALONE, "repeated"))
     return goals
 
 
-def details_of(runs, processes, counted):
+def details_of(runs, processes, counted, library=None):
     """The figures behind the goals, from the per-process medians; rows of (measured, figures, ratio)."""
     details = []
 
@@ -209,76 +238,90 @@ def details_of(runs, processes, counted):
         except Missing as missing:
             details.append((measured, "not run (%s)" % missing, ""))
 
-    detail("a call into a library that does nothing, value shape", lambda: ("%.2f ns" % t("EnumValue_Floor/0"), ""))
-    for arg, keys in KEYS:
-        def lib_umap(arg=arg):
-            lib, umap = t("EnumValue_Library/" + arg), t("EnumValue_UnorderedMap/" + arg)
-            return "%.2f / %.2f ns" % (lib, umap), "%.2f" % (lib / umap)
+    def pair(measured, a, b, fmt="%.2f"):
+        def fn():
+            x, y = t(a), t(b)
+            return (fmt + " / " + fmt + " ns") % (x, y), "%.2f" % (x / y)
+        detail(measured, fn)
 
-        def lib_flat(arg=arg):
-            floor = t("EnumValue_Floor/0")
-            lib, flat = t("EnumValue_Library/" + arg) - floor, t("EnumValue_FlatHashMap/" + arg) - floor
-            return "%.2f / %.2f ns" % (lib, flat), "%.2f" % (lib / flat)
-
-        detail("value name, independent, %s: library / unordered_map" % keys, lib_umap)
-        detail("value name, independent, %s: above the floor, library / flat_hash_map" % keys, lib_flat)
-    detail("the same call in a dependent chain", lambda: ("%.2f ns" % t("EnumValueChain_Floor/0"), ""))
-    for arg, keys in KEYS:
-        def chain(arg=arg):
-            lib, umap = t("EnumValueChain_Library/" + arg), t("EnumValueChain_UnorderedMap/" + arg)
-            return "%.2f / %.2f ns" % (lib, umap), "%.2f" % (lib / umap)
-        detail("value name, dependent chain, %s: library / unordered_map" % keys, chain)
-    detail("a call into a library that does nothing, type-name shape", lambda: ("%.2f ns" % t("EnumType_Floor"), ""))
-
-    def type_above():
-        floor, lib, gperf = t("EnumType_Floor"), t("EnumType_Library"), t("EnumType_Gperf")
-        return "%.2f / %.2f ns" % (lib - floor, gperf - floor), "%.2f" % ((lib - floor) / (gperf - floor))
-
-    detail("type name above the floor, library / gperf", type_above)
-    for peer, name in (("FlatHashMap", "flat_hash_map"), ("UnorderedMap", "unordered_map")):
-        def type_peer(peer=peer):
-            lib, other = t("EnumType_Library"), t("EnumType_" + peer)
-            return "%.2f / %.2f ns" % (lib, other), "%.2f" % (lib / other)
-        detail("type name, library / %s<string_view>" % name, type_peer)
-    for peer, name in (("Gperf", "gperf"), ("FlatHashMap", "flat_hash_map")):
-        def chain_peer(peer=peer):
-            lib, other = t("EnumTypeChain_Library"), t("EnumTypeChain_" + peer)
-            return "%.2f / %.2f ns" % (lib, other), "%.2f" % (lib / other)
-        detail("type name, dependent chain, library / %s" % name, chain_peer)
+    for order, order_name in ORDERS:
+        detail("a call into a library that does nothing, value shape, %s" % order_name,
+               lambda order=order: ("%.2f ns" % t("EnumValue_Floor/0/" + order), ""))
+        for arg, keys in KEYS:
+            for peer, name in (("FlatHashMap", "flat_hash_map"), ("UnorderedMap", "unordered_map")):
+                pair("value name, independent, %s, %s: library / %s" % (keys, order_name, name),
+                     "EnumValue_Library/%s/%s" % (arg, order), "EnumValue_%s/%s/%s" % (peer, arg, order))
+        detail("the same call in a dependent chain, %s" % order_name,
+               lambda order=order: ("%.2f ns" % t("EnumValueChain_Floor/1/" + order), ""))
+        for arg, keys in KEYS:
+            for peer, name in (("FlatHashMap", "flat_hash_map"), ("UnorderedMap", "unordered_map")):
+                pair("value name, dependent chain, %s, %s: library / %s" % (keys, order_name, name),
+                     "EnumValueChain_Library/%s/%s" % (arg, order), "EnumValueChain_%s/%s/%s" % (peer, arg, order))
+    for order, order_name in ORDERS:
+        detail("a call into a library that does nothing, type-name shape, %s" % order_name,
+               lambda order=order: ("%.2f ns" % t("EnumType_Floor/" + order), ""))
+        for peer, name in (("FlatHashMap", "flat_hash_map<string_view>"),
+                           ("UnorderedMap", "unordered_map<string_view>")):
+            pair("type name, %s: library / %s" % (order_name, name), "EnumType_Library/" + order,
+                 "EnumType_%s/%s" % (peer, order))
+        for peer, name in (("Gperf", "gperf"), ("FlatHashMap", "flat_hash_map")):
+            pair("type name, dependent chain, %s: library / %s" % (order_name, name),
+                 "EnumTypeChain_Library/" + order, "EnumTypeChain_%s/%s" % (peer, order))
     detail("full string comparisons per type-name lookup (most; mean)", lambda: (
-        "%g; %.2f" % (figure(runs, "EnumType_Library", "cmp/call max"),
-                      figure(runs, "EnumType_Library", "cmp/call mean")), ""))
+        "%g; %.2f" % (figure(runs, "EnumType_Library/0", "cmp/call max"),
+                      figure(runs, "EnumType_Library/0", "cmp/call mean")), ""))
     detail("allocations per call of either plain export", lambda: ("%g" % max(
-        figure(counted, "EnumValue_Library/0", "allocs/call"), figure(counted, "EnumType_Library", "allocs/call")), ""))
-    for arg, keys in KEYS:
-        def widen(arg=arg):
-            fw, exp = t("EnumValueName_Framework/" + arg), t("EnumValueName_ExportAndWiden/" + arg)
-            return "%.1f / %.1f ns" % (fw, exp), "%.1f" % (fw / exp)
-        detail("framework request / (export + widening), %s" % keys, widen)
+        figure(counted, "EnumValue_Library/0/0", "allocs/call"), figure(counted, "EnumType_Library/0", "allocs/call")),
+        ""))
+    for order, order_name in ORDERS:
+        pair("value name, reverse lookup, %s: library / (empty call + strlen)" % order_name,
+             "BM_EnumValuesFromName/" + order, "BM_ReverseFloorStrlen/1/" + order)
+        pair("property name, reverse lookup, %s: library / (empty call + strlen)" % order_name,
+             "BM_AttributesFromPropertyName/" + order, "BM_ReverseFloorStrlen/0/" + order)
+    for order, order_name in ORDERS:
+        for arg, keys in KEYS:
+            pair("framework request / (export + widening), %s, %s" % (keys, order_name),
+                 "EnumValueName_Framework/%s/%s" % (arg, order), "EnumValueName_ExportAndWiden/%s/%s" % (arg, order),
+                 "%.1f")
+            pair("framework request / the one-class table floor, %s, %s" % (keys, order_name),
+                 "EnumValueName_Framework/%s/%s" % (arg, order), "EnumValueName_OneClassTable/%s/%s" % (arg, order),
+                 "%.1f")
+            pair("the one-class table floor / the host request without a table object, %s, %s" % (keys, order_name),
+                 "EnumValueName_OneClassTable/%s/%s" % (arg, order),
+                 "EnumValueName_HostWithoutTable/%s/%s" % (arg, order), "%.1f")
+        pair("the host request with a block / without, rows, %s" % order_name,
+             "EnumValueName_HostWithBlock/1/" + order, "EnumValueName_HostWithoutTable/1/" + order, "%.1f")
+    threads = ("EnumValueName_FrameworkThreads", "EnumValueName_OneClassTableThreads",
+               "EnumValueName_HostWithoutTableThreads", "EnumValueName_ExportAndWidenThreads")
     for n in (1, 2, 4, 8):
-        def threads(n=n):
-            rates = [[figure(r, "%s/1/real_time/threads:%d" % (b, k), "items_per_second")
-                      for b in ("EnumValueName_FrameworkThreads", "EnumValueName_HostWithoutTableThreads",
-                                "EnumValueName_ExportAndWidenThreads") for k in (n, 1)] for r in processes]
-            rate = [median([p[i] for p in rates]) for i in range(6)]
-            scale = [median([p[i] / p[i + 1] for p in rates]) for i in (0, 2, 4)]
-            return "%.2f; %.2f; %.1f M/s" % (rate[0] / 1e6, rate[2] / 1e6, rate[4] / 1e6), \
-                "%.2f; %.2f; %.2f" % tuple(scale)
-        detail("requests per second on %d thread%s: framework; host without a table; export + widening" % (
-            n, "s" if n > 1 else ""), threads)
+        def scaling(n=n):
+            rates = [[figure(r, "%s/1/0/real_time/threads:%d" % (b, k), "items_per_second")
+                      for b in threads for k in (n, 1)] for r in processes]
+            rate = [median([p[i] for p in rates]) for i in range(8)]
+            scale = [median([p[i] / p[i + 1] for p in rates]) for i in (0, 2, 4, 6)]
+            return "%.2f; %.2f; %.2f; %.1f M/s" % tuple(rate[i] / 1e6 for i in (0, 2, 4, 6)), \
+                "%.2f; %.2f; %.2f; %.2f" % tuple(scale)
+        detail("requests per second on %d thread%s, repeated: framework; one-class table; host without a table; "
+               "export + widening" % (n, "s" if n > 1 else ""), scaling)
     for arg, where in (("0", "first"), ("1", "middle"), ("2", "last")):
         def prop(arg=arg):
             return "%.1f; %.1f ns" % (t("PropertyName_Framework/" + arg), t("PropertyName_WidenOnly/" + arg)), ""
         detail("property name through the framework, %s row; widening alone" % where, prop)
+    if library is not None:
+        relocations = library["library"].get("relocations", {})
+        details.append(("the library's relocations: " + "; ".join(relocations),
+                        "; ".join(str(n) for n in relocations.values()), ""))
+        details.append(("private dirty memory of each host's mapping",
+                        "; ".join("%s %d kB" % item for item in library.get("hosts", {}).items()), ""))
     return details
 
 
-def run_report(loaded, counted, dll, aslr):
+def run_report(loaded, counted, dll, aslr, library=None):
     """The goals and the figures of one run (its processes' files), as lines of Markdown, and its goals."""
     data, runs, _ = loaded[0]
     processes = [r for _, r, _ in loaded]
-    goals = goals_of(processes, counted, dll)
-    details = details_of(runs, processes, counted)
+    goals = goals_of(processes, counted, dll, library)
+    details = details_of(runs, processes, counted, library)
     ctx = data["context"]
     loads = [" ".join("%.1f" % x for x in d["context"].get("load_avg", [])) or "?" for d, _, _ in loaded]
     repetitions = next((b.get("repetitions", 1) for b in runs.values()), 1)
@@ -291,13 +334,15 @@ def run_report(loaded, counted, dll, aslr):
                   "; ".join(loads)),
               "Figures and ratios: the median over the processes, (lowest–highest) beside it. The floor is the "
               "same ratio, measured in the same processes, with the library's side replaced by what bounds it "
-              "(the last column): an empty call, an empty call and strlen, or the hosts' own request without a "
-              "table object; for the 8-thread goal the same scaling of the hosts' own request."]
-    report += ["", "| measure | figures | ratio | goal | holds | floor | floor: the library's side replaced by |",
-               "|---|---|---:|---|---|---:|---|"]
-    for measure, figures, _, ratio_text, target, holds, floor, side in goals:
+              "(the last column): an empty call, an empty call and strlen, the request with one table class for "
+              "every attribute, or an empty library. The order is the keys': repeated (one shuffled order again "
+              "and again, which the processor learns) or walk (a position drawn for every call, never repeating)."]
+    report += ["", "| measure | order | figures | ratio | goal | holds | floor | floor: the library's side replaced by |",
+               "|---|---|---|---:|---|---|---:|---|"]
+    for measure, figures, _, ratio_text, target, holds, floor, side, order in goals:
         held = "not run" if holds is None else "yes" if holds else "**no**"
-        report.append("| %s | %s | %s | %s | %s | %s | %s |" % (measure, figures, ratio_text, target, held, floor, side))
+        report.append("| %s | %s | %s | %s | %s | %s | %s | %s |" % (
+            measure, order or "—", figures, ratio_text, target, held, floor, side))
     report += ["", "| measured | figures | ratio |", "|---|---|---:|"]
     report += ["| %s | %s | %s |" % row for row in details]
     return report, goals
@@ -307,13 +352,13 @@ def holds_report(all_goals, dates):
     """Per goal, its ratio in each run and in how many runs it held."""
     n = len(all_goals)
     lines = ["%d runs (%s); each goal's ratio in each run and in how many it held:" % (n, "; ".join(dates)), "",
-             "| measure | goal | " + " | ".join("run %d" % (i + 1) for i in range(n)) + " | held |",
-             "|---|---|" + "---:|" * n + "---|"]
+             "| measure | order | goal | " + " | ".join("run %d" % (i + 1) for i in range(n)) + " | held |",
+             "|---|---|---|" + "---:|" * n + "---|"]
     for row in zip(*all_goals):
-        measure, target = row[0][0], row[0][4]
+        measure, target, order = row[0][0], row[0][4], row[0][8]
         ratios = [(g[3] or g[1]).split(" (")[0] if g[5] is not None else "not run" for g in row]
         held = sum(1 for g in row if g[5])
-        lines.append("| %s | %s | %s | %d of %d |" % (measure, target, " | ".join(ratios), held, n))
+        lines.append("| %s | %s | %s | %s | %d of %d |" % (measure, order or "—", target, " | ".join(ratios), held, n))
     return lines
 
 
@@ -344,6 +389,12 @@ def main(argv):
     dll = [int(option(argv, "--dll-bytes"))] if option(argv, "--dll-bytes") else []
     runs_count = int(option(argv, "--runs", "1"))
     aslr = option(argv, "--aslr", "")
+    # One file of library figures per run, in the order of the runs.
+    libraries = []
+    for path in (option(argv, "--library", "") or "").split(","):
+        if path:
+            with open(path) as f:
+                libraries.append(json.load(f))
     paths = [a for a in argv if not a.startswith("--")]
     if not paths or runs_count < 1 or len(paths) % runs_count:
         raise SystemExit("ratios.py: %d files are not %d runs of as many processes each" % (len(paths), runs_count))
@@ -360,7 +411,8 @@ def main(argv):
     per_run = len(paths) // runs_count
     all_goals, dates, report = [], [], []
     for i in range(runs_count):
-        report, goals = run_report(loaded[i * per_run:(i + 1) * per_run], counted, dll, aslr)
+        library = libraries[i] if i < len(libraries) else None
+        report, goals = run_report(loaded[i * per_run:(i + 1) * per_run], counted, dll, aslr, library)
         all_goals.append(goals)
         dates.append(loaded[i * per_run][0]["context"].get("date", "?"))
     if runs_count > 1:

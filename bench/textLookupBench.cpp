@@ -127,51 +127,65 @@ void BM_AttributeIDFromEnumTypeForward(benchmark::State& state) {
 }
 BENCHMARK(BM_AttributeIDFromEnumTypeForward);
 
-// Reverse lookups with room for four answers: the count of all of them, and
-// the first four written (the bare prefix has 538).
-void BM_AttributesFromPropertyName(benchmark::State& state) {
-    const std::vector<std::string>& names = propertyNames();
-    int32_t ids[4];
-    for (const std::string& name : names)
-        if (GetVexaAttributesFromPropertyName(name.c_str(), ids, 4) == 0) state.SkipWithError(name.c_str());
+// The names as the caller's texts, for the key orders of benchKeys.h.
+std::vector<const char*> textsOf(const std::vector<std::string>& names) {
+    std::vector<const char*> texts;
+    for (const std::string& name : names) texts.push_back(name.c_str());
+    return texts;
+}
+const std::vector<const char*>& propertyTexts() {
+    static const std::vector<const char*> texts = textsOf(propertyNames());
+    return texts;
+}
+const std::vector<const char*>& valueTexts() {
+    static const std::vector<const char*> texts = textsOf(valueNames());
+    return texts;
+}
+
+// Calls ask(name) for the names in the order of the benchmark's argument.
+template <class Ask>
+void overNames(benchmark::State& state, const std::vector<const char*>& names, int64_t order, Ask ask) {
+    state.SetLabel(bench::orderName(order));
+    bench::tKeys<const char*> keys(names, order);
     size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(GetVexaAttributesFromPropertyName(names[i].c_str(), ids, 4));
+        benchmark::DoNotOptimize(ask(keys.at(i)));
         benchmark::ClobberMemory();
-        if (++i == names.size()) i = 0;
+        if (++i == keys.size()) {
+            i = 0;
+            keys.next(state);
+        }
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_AttributesFromPropertyName);
+
+// Reverse lookups with room for four answers: the count of all of them, and
+// the first four written (the bare prefix has 538). The argument: the order.
+void BM_AttributesFromPropertyName(benchmark::State& state) {
+    int32_t ids[4];
+    for (const char* name : propertyTexts())
+        if (GetVexaAttributesFromPropertyName(name, ids, 4) == 0) state.SkipWithError(name);
+    overNames(state, propertyTexts(), state.range(0),
+              [&ids](const char* name) { return GetVexaAttributesFromPropertyName(name, ids, 4); });
+}
+BENCHMARK(BM_AttributesFromPropertyName)->Arg(bench::kRepeated)->Arg(bench::kWalk);
 
 void BM_EnumValuesFromName(benchmark::State& state) {
-    const std::vector<std::string>& names = valueNames();
     int32_t ids[4], values[4];
-    for (const std::string& name : names)
-        if (GetVexaEnumValuesFromName(name.c_str(), ids, values, 4) == 0) state.SkipWithError(name.c_str());
-    size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(GetVexaEnumValuesFromName(names[i].c_str(), ids, values, 4));
-        benchmark::ClobberMemory();
-        if (++i == names.size()) i = 0;
-    }
-    state.SetItemsProcessed(state.iterations());
+    for (const char* name : valueTexts())
+        if (GetVexaEnumValuesFromName(name, ids, values, 4) == 0) state.SkipWithError(name);
+    overNames(state, valueTexts(), state.range(0),
+              [&ids, &values](const char* name) { return GetVexaEnumValuesFromName(name, ids, values, 4); });
 }
-BENCHMARK(BM_EnumValuesFromName);
+BENCHMARK(BM_EnumValuesFromName)->Arg(bench::kRepeated)->Arg(bench::kWalk);
 
 // The floor of a reverse lookup over the same names: a call into another
-// library that measures the name with strlen and answers at once (0 the
-// property names, 1 the value names).
+// library that measures the name with strlen and answers at once. The
+// arguments: the names (0 the property names, 1 the value names), the order.
 void BM_ReverseFloorStrlen(benchmark::State& state) {
-    const std::vector<std::string>& names = state.range(0) == 0 ? propertyNames() : valueNames();
-    size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(peerFloorStrlenTypeID(names[i].c_str()));
-        if (++i == names.size()) i = 0;
-    }
-    state.SetItemsProcessed(state.iterations());
+    overNames(state, state.range(0) == 0 ? propertyTexts() : valueTexts(), state.range(1), peerFloorStrlenTypeID);
 }
-BENCHMARK(BM_ReverseFloorStrlen)->Arg(0)->Arg(1);
+BENCHMARK(BM_ReverseFloorStrlen)->ArgsProduct({{0, 1}, {bench::kRepeated, bench::kWalk}});
 
 // Names that match nothing: each known name with its last letter changed.
 void BM_EnumValuesFromNameMiss(benchmark::State& state) {
