@@ -71,6 +71,9 @@ CASES = [
     ("mixed keys on the walk, the median over processes",
      [{"EnumValue_Library/0/1": a, "EnumValue_FlatHashMap/0/1": 20.0, "EnumValue_Floor/0/1": 2.0}
       for a in (4.0, 5.0, 9.0)], None, ("value name, rows and misses", "walk"), 0.25, "0.10 (0.10–0.10)", True),
+    ("mixed keys on the walk, just over its bound", [{"EnumValue_Library/0/1": 5.2, "EnumValue_FlatHashMap/0/1": 20.0,
+                                                     "EnumValue_Floor/0/1": 2.0, "EnumValue_Library/0/0": 1.0}],
+     None, ("value name, rows and misses", "walk"), 0.26, "0.10", False),
     ("a chain of rows on the walk", [{"EnumValueChain_Library/1/1": 8.0, "EnumValueChain_FlatHashMap/1/1": 10.0,
                                       "EnumValueChain_Floor/1/1": 2.0}], None,
      ("value name, dependent chain", "walk"), 0.8, "0.20", True),
@@ -108,6 +111,8 @@ memory = row(library_goals, "private dirty")
 check(memory[2] == 52 and memory[5] is False and memory[6] == "8 kB", "private dirty over 48 kB: %r" % (memory,))
 startup = row(library_goals, "dlopen")
 check(startup[2] == 2.5 and startup[5] is True and startup[1] == "125 / 50 µs", "start-up at its bound: %r" % (startup,))
+slow = dict(LIBRARY, library=dict(LIBRARY["library"], us=130.0))
+check(row(ratios.goals_of([benchmarks({})], {}, [], slow), "dlopen")[5] is False, "start-up at 2.6 times held")
 size = row(library_goals, "stripped libzynvexau.so")
 check(size[5] is True and size[6] == "14,152 B", "the library's size and the empty one's: %r" % (size,))
 check(row(ratios.goals_of([benchmarks({})], {}, []), "private dirty")[5] is None,
