@@ -69,7 +69,9 @@ function(zynvexau_version_resource target description packed)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/versionInfo.rc.in ${rc} @ONLY)
   target_sources(${target} PRIVATE ${rc})
   if(manifest)
-    set_property(SOURCE ${rc} APPEND PROPERTY OBJECT_DEPENDS ${manifest})
+    # A source's properties belong to a directory: set in the target's, or
+    # its build would not see that the resource needs the manifest.
+    set_property(SOURCE ${rc} TARGET_DIRECTORY ${target} APPEND PROPERTY OBJECT_DEPENDS ${manifest})
   endif()
 endfunction()
 

@@ -7,7 +7,10 @@ Everything goes under "Program Files (x86)\\zynvexau", in two features:
 Runtime (the DLLs, the programs and the documents) and, within it,
 Development (headers, import libraries, the .def file, the CMake package
 and the .pc file; chosen by default, left out with ADDLOCAL=Runtime). As a
-feature within the runtime, the development files never come without it.
+feature within the runtime, the development files never come without it;
+the development feature names the runtime's components too, so that
+ADDLOCAL=Development alone brings them where an installer does not add a
+chosen feature's parent (wine's msiexec does not).
 
 Upgrades: the UpgradeCode never changes; the ProductCode is derived from the
 version, so each version is a product of its own, and MajorUpgrade removes
@@ -118,7 +121,7 @@ def main():
             out.write(f'      <ComponentRef Id="{cid}"/>\n')
         out.write("""      <Feature Id="Development" Title="Development files" Description="Headers, import libraries (GNU and MSVC), the .def file, the CMake package and the .pc file." Level="1">
 """)
-        for cid in features["Development"]:
+        for cid in ["InstallDirKey"] + features["Runtime"] + features["Development"]:
             out.write(f'        <ComponentRef Id="{cid}"/>\n')
         out.write("""      </Feature>
     </Feature>

@@ -1,6 +1,7 @@
 """The package as installed, against the JSON of `vexa dump`: every row both
 ways, the listings, search, misses and bad input."""
 
+import ctypes
 import doctest
 import enum
 import json
@@ -162,6 +163,21 @@ def test_every_name_back_to_its_numbers(dump):
 )
 def test_names_that_match_nothing(lookup, argument, miss):
     assert lookup(argument) == miss
+
+
+def test_a_nul_inside_a_name_does_not_end_it():
+    """The library reads a C string, which ends at the first NUL: handed on
+    as they are, these names would find what their first part names. The
+    package finds nothing for them."""
+    library = ctypes.CDLL(zynvexau.library_path())
+    for function in ("GetVexaAttributeIDFromEnumType", "GetVexaAttributesFromPropertyName", "GetVexaEnumValuesFromName"):
+        getattr(library, function).restype = ctypes.c_int32
+    assert library.GetVexaAttributeIDFromEnumType(b"VordaAIVoltageUnits\0junk") == 4244
+    assert zynvexau.attribute_id("VordaAIVoltageUnits\0junk") is None
+    assert library.GetVexaAttributesFromPropertyName(b"CZynVordaAIChannel.VoltageUnits\0x", None, 0) == 1
+    assert zynvexau.attributes_by_property_name("CZynVordaAIChannel.VoltageUnits\0x") == []
+    assert library.GetVexaEnumValuesFromName(b"AIVoltageUnitsVolts\0", None, None, 0) == 1
+    assert zynvexau.enum_values_by_name("AIVoltageUnitsVolts\0") == []
 
 
 @pytest.mark.parametrize("attribute, value", [(4244, 0), (4244, INT32_MAX), (4244, INT32_MIN), (0, 10348), (INT32_MAX, 10348)])

@@ -10,7 +10,9 @@ version is changed where it is set (project(VERSION), ZYNVEXAU_VERSION_STAGE,
 ZYNVEXAU_VERSION_BUILD) and so is the line that defines the host's, and a
 plain rebuild, with no configure asked for, must give DLLs and a man page
 that name the new versions and no longer the old ones, and a string pack DLL
-that holds the new packed value.
+that holds the new packed value. vexa.exe's manifest, a resource too, is
+changed alone last: the next plain rebuild must give a vexa.exe that holds
+the changed manifest.
 
     checkVersionRebuild.py --source DIR --cmake CMAKE --work DIR"""
 
@@ -36,6 +38,9 @@ OLD_TEXT, NEW_TEXT = "1.0.0f0", "1.1.0b3"
 NEW_PACKED = 0x01108003
 HOST_OLD_TEXT, HOST_NEW_TEXT = "1.0.1f0", "1.0.1f7"
 TEXTS = (OLD_TEXT, NEW_TEXT, HOST_OLD_TEXT, HOST_NEW_TEXT)
+MANIFEST = "tools/vexa/vexa.exe.manifest"
+# What the change adds to the manifest, after its XML declaration.
+MANIFEST_MARK = b"<!-- changed after the first build -->"
 
 
 def resource_texts(dll):
@@ -77,6 +82,17 @@ def set_version(tree, version, checks):
     return found
 
 
+def change_manifest(tree, checks):
+    """Adds MANIFEST_MARK to vexa.exe's manifest; whether it could."""
+    path = os.path.join(tree, MANIFEST)
+    text = open(path, "rb").read()
+    declaration, line_feed, rest = text.partition(b"\n")
+    if not checks.check(declaration.startswith(b"<?xml ") and line_feed, "%s begins with an XML declaration" % MANIFEST):
+        return False
+    open(path, "wb").write(declaration + b"\n" + MANIFEST_MARK + b"\n" + rest)
+    return True
+
+
 def main():
     options = scriptChecks.options("--source", "--cmake", "--work")
     checks = scriptChecks.Checks()
@@ -92,7 +108,10 @@ def main():
         return checks.check(ok, "%s: %s" % (" ".join(command[:4]), output[-600:]))
 
     def build_dlls():
-        return run(options.cmake, "--build", build, "-j4", "--target", "zynvornu", "zynvexau")
+        return run(options.cmake, "--build", build, "-j4", "--target", "zynvornu", "zynvexau", "vexa")
+
+    def program_has_mark():
+        return MANIFEST_MARK in open(os.path.join(build, "bin", "vexa.exe"), "rb").read()
 
     def expect(when, host_texts, library_texts, page_text):
         for dll, wanted in (("zynvornu.dll", host_texts), ("zynvexau.dll", library_texts)):
@@ -115,6 +134,9 @@ def main():
             library = open(os.path.join(build, "bin", "zynvexau.dll"), "rb").read()
             checks.check(struct.pack("<I", NEW_PACKED) in library,
                          "after the version changed zynvexau.dll holds 0x%08X" % NEW_PACKED)
+            checks.check(not program_has_mark(), "vexa.exe holds no changed manifest before the change")
+            if change_manifest(tree, checks) and build_dlls():
+                checks.check(program_has_mark(), "after %s alone changed vexa.exe holds it" % MANIFEST)
     shutil.rmtree(options.work, ignore_errors=True)
     return checks.finish()
 

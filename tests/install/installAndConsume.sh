@@ -17,6 +17,7 @@ set -uo pipefail
 build= source= version= build_type= cc= cxx= c_flags= cxx_flags= link_flags= toolchain= emulator= with_tool=
 libdir=lib installed_prefix=
 source "$(dirname "$0")/../support/scriptChecks.sh"
+source "$(dirname "$0")/../support/readmeExamples.sh"
 take_options build source version build-type c-compiler=cc cxx-compiler=cxx c-flags cxx-flags link-flags toolchain \
   emulator with-tool libdir installed-prefix -- "$@"
 
@@ -193,57 +194,42 @@ pkg_config_example() {
 pkg_config_example C "$cc" "$c_flags" c/enumNames.c
 pkg_config_example C++ "$cxx" "$cxx_flags" cpp/stringPack.cpp
 
-# The README's C++ example: the program, its CMake project and its
-# pkg-config command line, each taken from the README as it stands.
+# The README's examples, each taken from the README as it stands: the C and
+# C++ programs through its pkg-config command lines, the C++ one through its
+# CMake project too.
 readme=$source/README.md
-mkdir -p "$work/readme/cmake" "$work/readme/pkg-config"
-if readme_block "### C++: a string pack through the object broker" '```cpp' >"$work/readme/main.cpp" &&
-   readme_block "It prints:" '```' >"$work/readme/expected.txt" &&
-   readme_block "### CMake" '```cmake' >"$work/readme/cmake/CMakeLists.txt" &&
-   pkg_config_line=$(grep -m1 '^\$ c++ main.cpp ' "$readme"); then
-  pass
-  cp "$work/readme/main.cpp" "$work/readme/cmake/main.cpp"
-  # Linux: --as-needed is Debian's default; name it so that the check means
-  # the same under a compiler that does not pass it.
-  as_needed=
-  [ -z "$emulator" ] && as_needed=-Wl,--as-needed
-  readme_configure=("${configure[@]}")
-  readme_configure[2]=$work/readme/cmake
-  readme_configure[4]=$work/readme/cmake-build
-  for i in "${!readme_configure[@]}"; do
-    [[ ${readme_configure[$i]} == -DCMAKE_EXE_LINKER_FLAGS=* ]] &&
-      readme_configure[$i]="-DCMAKE_EXE_LINKER_FLAGS=$as_needed $link_flags"
+readme_exe=$exe
+# Linux: --as-needed is Debian's default; name it so that the check means
+# the same under a compiler that does not pass it.
+as_needed=
+[ -z "$emulator" ] && as_needed=-Wl,--as-needed
+readme_cmake() {
+  local arguments=("${configure[@]}") i
+  arguments[2]=$1
+  arguments[4]=$2
+  for i in "${!arguments[@]}"; do
+    [[ ${arguments[$i]} == -DCMAKE_EXE_LINKER_FLAGS=* ]] && arguments[$i]="-DCMAKE_EXE_LINKER_FLAGS=$as_needed $link_flags"
   done
-  if "${readme_configure[@]}" >"$work/readme/configure.log" 2>&1 &&
-     cmake --build "$work/readme/cmake-build" >"$work/readme/build.log" 2>&1; then
-    pass
-    check_output "README C++ example through find_package" "$work/readme/expected.txt" \
-      "$work/readme/cmake-build/myProgram$exe"
-  else
-    tail -30 "$work/readme/configure.log" "$work/readme/build.log" 2>/dev/null
-    fail "the README's C++ example does not build through find_package"
-  fi
-  # "$ c++ main.cpp ARGUMENTS": the target's compiler for c++, this
-  # library folder for <prefix>/lib and this prefix for <prefix>; no run path
-  # on Windows, where the DLLs lie beside nothing.
-  arguments=${pkg_config_line#\$ c++ main.cpp }
+  "${arguments[@]}"
+}
+# readme_pkg_config START COMPILER FLAGS SOURCE PROGRAM: the README's line
+# "$ START ARGUMENTS" (START: "cc main.c"), run in SOURCE's folder with the
+# target's compiler, this library folder for <prefix>/lib and this prefix
+# for <prefix>; no run path on Windows, where the DLLs lie beside nothing.
+readme_pkg_config() {
+  local line arguments
+  line=$(grep -m1 "^\\$ $1 " "$readme") || return 1
+  arguments=${line#"\$ $1 "}
   arguments=${arguments//<prefix>\/lib/$lib}
   arguments=${arguments//<prefix>/$prefix}
   [ -n "$emulator" ] && arguments=${arguments// -Wl,-rpath,$lib/}
-  # shellcheck disable=SC2046,SC2086
-  if (cd "$work/readme/pkg-config" && cp ../main.cpp . &&
-      eval "\"\$cxx\" $as_needed $cxx_flags main.cpp $arguments $link_flags -o myProgram$exe") \
-      >"$work/readme/pc.log" 2>&1; then
-    pass
-    check_output "README C++ example through pkg-config" "$work/readme/expected.txt" \
-      "$work/readme/pkg-config/myProgram$exe"
-  else
-    cat "$work/readme/pc.log"
-    fail "the README's C++ example does not build through pkg-config"
-  fi
-else
-  fail "README: the C++ example, its output, its CMake project or its pkg-config line is missing"
-fi
+  # shellcheck disable=SC2086  # flags split into words
+  (cd "$(dirname "$4")" && eval "\"\$2\" $as_needed $3 ${1#* } $arguments $link_flags -o \"\$5\"")
+}
+readme_c() { readme_pkg_config "cc main.c" "$cc" "$c_flags" "$1" "$2"; }
+readme_cpp() { readme_pkg_config "c++ main.cpp" "$cxx" "$cxx_flags" "$1" "$2"; }
+readme_run() { run_target "$1"; }
+readme_examples "$work/readme" "the installed tree"
 
 # The installed tool finds its libraries from where it stands.
 if [ -n "$with_tool" ]; then

@@ -1,16 +1,20 @@
 // Loads and frees the string pack library many times in one process, as a
 // plug-in host does, with nothing else holding its hosts, so that they load
-// and unload with it. Each cycle asks the library for one answer and checks
-// that the hosts are gone after the free. The first free TLS index (on
-// Windows) and the memory of the process must not grow with the cycles.
+// and unload with it. Each cycle creates a string pack through the broker,
+// asks the library for one answer, destroys the pack and checks that the
+// hosts are gone after the free. The first free TLS index (on Windows), the
+// handles (open descriptors on Linux) and the private bytes of the process
+// must not grow with the cycles.
 //
 //   loadCycles FOLDER CYCLES    exit 0 when every cycle answered and nothing
 //                               grew, 1 otherwise
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "support/brokerExports.h"
 #include "support/sharedLibrary.h"
 
 using support::closeLibrary;
@@ -31,6 +35,15 @@ static long firstFreeTlsIndex() {
     TlsFree(index);
     return static_cast<long>(index);
 }
+// The process's open handles, found by asking for each handle value's
+// flags: what the system counts itself need not be kept under wine.
+static long handleCount() {
+    long count = 0;
+    DWORD flags = 0;
+    for (uintptr_t value = 4; value < 0x10000; value += 4)
+        if (GetHandleInformation(reinterpret_cast<HANDLE>(value), &flags)) ++count;
+    return count;
+}
 // Private bytes, which a leak in any DLL raises.
 static unsigned long memoryKiB() {
     PROCESS_MEMORY_COUNTERS counters;
@@ -43,6 +56,7 @@ static unsigned long workingSetKiB() {
     return static_cast<unsigned long>(counters.WorkingSetSize / 1024);
 }
 #else
+#include <dirent.h>
 static bool isLoaded(const std::string& folder, const char* name) {
     tModule module = dlopen(library(folder, name).c_str(), RTLD_NOW | RTLD_NOLOAD);
     if (module == nullptr) return false;
@@ -50,17 +64,31 @@ static bool isLoaded(const std::string& folder, const char* name) {
     return true;
 }
 static long firstFreeTlsIndex() { return 0; }  // no such slots
-// Resident pages, from the kernel's own count.
-static unsigned long residentKiB() {
-    unsigned long size = 0, resident = 0;
-    FILE* statm = std::fopen("/proc/self/statm", "r");
-    if (statm == nullptr) return 0;
-    if (std::fscanf(statm, "%lu %lu", &size, &resident) != 2) resident = 0;
-    std::fclose(statm);
-    return resident * 4;
+// The open file descriptors, the folder's own among them.
+static long handleCount() {
+    DIR* folder = opendir("/proc/self/fd");
+    if (folder == nullptr) return -1;
+    long count = 0;
+    while (const dirent* entry = readdir(folder))
+        if (entry->d_name[0] != '.') ++count;
+    closedir(folder);
+    return count;
 }
-static unsigned long memoryKiB() { return residentKiB(); }
-static unsigned long workingSetKiB() { return residentKiB(); }
+// A field of /proc/self/status in KiB ("RssAnon:" is the private memory
+// resident, "VmRSS:" all of it).
+static unsigned long statusKiB(const char* field) {
+    unsigned long value = 0;
+    FILE* status = std::fopen("/proc/self/status", "r");
+    if (status == nullptr) return 0;
+    char line[256];
+    const size_t length = std::strlen(field);
+    while (std::fgets(line, sizeof line, status) != nullptr)
+        if (std::strncmp(line, field, length) == 0) value = std::strtoul(line + length, nullptr, 10);
+    std::fclose(status);
+    return value;
+}
+static unsigned long memoryKiB() { return statusKiB("RssAnon:"); }
+static unsigned long workingSetKiB() { return statusKiB("VmRSS:"); }
 #endif
 
 namespace {
@@ -68,17 +96,37 @@ namespace {
 typedef const char* (*tEnumValueName)(int, int);
 const char* const kHosts[] = {"ZYNPLIXU", "zynvornu", "zynkeshu", "zynquelmu"};
 
-// One load, one answer, one free; false with a message when any step fails.
+// A string pack made through the broker and destroyed again; false with a
+// message when either fails.
+bool makeStringPack(const std::string& folder, int n) {
+    tModule broker = openLibrary(library(folder, "zynkeshu"));  // the one the string pack loaded
+    auto create = reinterpret_cast<support::tCreateObject>(symbol(broker, support::kCreateObjectExport));
+    auto destroy = reinterpret_cast<support::tDestroyObject>(symbol(broker, support::kDestroyObjectExport));
+    long created = 0, destroyed = 0;
+    support::tBrokerObject* object = create != nullptr ? create(support::kStringPackClassName, created) : nullptr;
+    if (object != nullptr) destroy(object, destroyed);
+    if (broker != nullptr) closeLibrary(broker);
+    if (object == nullptr || created != 0 || destroyed != 0) {
+        std::fprintf(stderr, "cycle %d: no string pack made and destroyed (status %ld, %ld)\n", n, created, destroyed);
+        return false;
+    }
+    return true;
+}
+
+// One load, one string pack, one answer, one free; false with a message
+// when any step fails.
 bool cycle(const std::string& folder, int n) {
     tModule pack = openLibrary(library(folder, "zynvexau"));
     if (pack == nullptr) {
         std::fprintf(stderr, "cycle %d: the library did not load\n", n);
         return false;
     }
+    const bool made = makeStringPack(folder, n);
     auto name = reinterpret_cast<tEnumValueName>(symbol(pack, "GetVexaEnumValueName"));
     const char* answer = name != nullptr ? name(4244, 10348) : nullptr;
     bool right = answer != nullptr && std::strcmp(answer, "AIVoltageUnitsVolts") == 0;
     closeLibrary(pack);
+    if (!made) return false;
     if (!right) {
         std::fprintf(stderr, "cycle %d: GetVexaEnumValueName(4244, 10348) gave %s\n", n, answer ? answer : "null");
         return false;
@@ -109,16 +157,23 @@ int main(int argc, char** argv) {
     }
     for (int n = 1; n <= kWarmUp; ++n)
         if (!cycle(folder, n)) return 1;
-    long tlsBefore = firstFreeTlsIndex();
+    long tlsBefore = firstFreeTlsIndex(), handlesBefore = handleCount();
     unsigned long memoryBefore = memoryKiB(), workingSetBefore = workingSetKiB();
     for (int n = kWarmUp + 1; n <= cycles; ++n)
         if (!cycle(folder, n)) return 1;
-    long tlsAfter = firstFreeTlsIndex();
+    long tlsAfter = firstFreeTlsIndex(), handlesAfter = handleCount();
     unsigned long memoryAfter = memoryKiB(), workingSetAfter = workingSetKiB();
 
-    std::printf("%d cycles; first free TLS index %ld -> %ld; memory %lu -> %lu KiB; working set %lu -> %lu KiB\n",
-                cycles, tlsBefore, tlsAfter, memoryBefore, memoryAfter, workingSetBefore, workingSetAfter);
-    // A leak of one page per cycle would add thousands of KiB; the bound
+    std::printf(
+        "%d cycles; first free TLS index %ld -> %ld; handles %ld -> %ld; private memory %lu -> %lu KiB;"
+        " working set %lu -> %lu KiB\n",
+        cycles, tlsBefore, tlsAfter, handlesBefore, handlesAfter, memoryBefore, memoryAfter, workingSetBefore,
+        workingSetAfter);
+    // A handle kept per cycle would add thousands; the bound leaves room for
+    // one the system opens late for itself.
+    const long kSlackHandles = 8;
+    const bool handlesFlat = handlesBefore > 0 && handlesAfter <= handlesBefore + kSlackHandles;
+    // A leak of 1 KiB per cycle would add thousands of KiB; the bound
     // leaves room for the allocator's and the loader's own slack.
     const unsigned long kSlackKiB = 1024;
     bool memoryFlat = memoryAfter <= memoryBefore + kSlackKiB && workingSetAfter <= workingSetBefore + kSlackKiB;
@@ -127,7 +182,7 @@ int main(int argc, char** argv) {
     // builds show growth of their own; only the answers count there.
     memoryFlat = true;
 #endif
-    bool flat = tlsAfter == tlsBefore && memoryFlat;
+    bool flat = tlsAfter == tlsBefore && handlesFlat && memoryFlat;
     if (!flat) std::fprintf(stderr, "loadCycles: the process grew with the cycles\n");
     return flat ? 0 : 1;
 }

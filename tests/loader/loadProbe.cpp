@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <string>
 
+#include "support/brokerExports.h"
 #include "support/sharedLibrary.h"
 
 using support::closeLibrary;
@@ -22,19 +23,16 @@ static void* symbol(tModule module, const char* name) { return support::libraryS
 
 namespace {
 
-struct tObject;
-typedef tObject* (*tCreateObject)(const char*, long&);
-typedef void (*tDestroyObject)(tObject*, long&);
+using support::tCreateObject;
+using support::tDestroyObject;
 typedef long (*tLiveBlockCount)();
-
-const char kClassName[] = "nZYNVEXA100::tCppEnglishStringPack";
 
 std::string library(const std::string& folder, const char* name) { return libraryFile(folder, name); }
 
 // Creates and destroys one string pack by name; whether it could.
 bool createOne(tCreateObject create, tDestroyObject destroy) {
     long status = 0;
-    tObject* object = create(kClassName, status);
+    support::tBrokerObject* object = create(support::kStringPackClassName, status);
     if (object == nullptr) return false;
     destroy(object, status);
     return status == 0;
@@ -56,8 +54,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "loadProbe: cannot load the hosts from %s\n", folder.c_str());
         return 1;
     }
-    auto create = reinterpret_cast<tCreateObject>(symbol(broker, "_ZN11nZYNKESH10012createObjectEPKcRl"));
-    auto destroy = reinterpret_cast<tDestroyObject>(symbol(broker, "_ZN11nZYNKESH10013destroyObjectEPNS_7tObjectERl"));
+    auto create = reinterpret_cast<tCreateObject>(symbol(broker, support::kCreateObjectExport));
+    auto destroy = reinterpret_cast<tDestroyObject>(symbol(broker, support::kDestroyObjectExport));
     auto live = reinterpret_cast<tLiveBlockCount>(symbol(platform, "_ZN11plixTesting14liveBlockCountEv"));
     if (create == nullptr || destroy == nullptr || live == nullptr) {
         std::fprintf(stderr, "loadProbe: the hosts lack the broker or accounting functions\n");

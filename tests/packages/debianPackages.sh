@@ -5,7 +5,9 @@
 # CMake project against the installed system with no prefix named, runs the
 # installed vexa, its man page and its bash completion, then purges the
 # packages with the README's command and checks that nothing of them is left
-# on disk.
+# on disk. Then each development package alone, from a repository of the
+# built packages with apt pulling its dependencies: each of its headers
+# compiles alone, and with the string pack's the README's examples build.
 #
 #   debianPackages.sh [--packages=DIR]   (DIR: already built packages)
 #
@@ -14,6 +16,7 @@
 set -uo pipefail
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 source "$(dirname "$0")/../support/scriptChecks.sh"
+source "$(dirname "$0")/../support/readmeExamples.sh"
 packages=
 take_options packages -- "$@"
 checks_name="debian packages"
@@ -147,37 +150,13 @@ run() {
   if [ "$output" = "$expected" ]; then pass; else fail "$what gave '$output', not '$expected'"; fi
 }
 
-mkdir -p "$work/c" "$work/cpp/build"
-if readme_block "### C: the plain exports" '```c' >"$work/c/main.c" &&
-   readme_block "### C++: a string pack through the object broker" '```cpp' >"$work/cpp/main.cpp" &&
-   readme_block "It prints:" '```' >"$work/cpp/expected.txt" &&
-   readme_block "### CMake" '```cmake' >"$work/cpp/CMakeLists.txt"; then
-  pass
-  # The installed system alone: no include folder, no library folder, no
-  # prefix, no run path.
-  if cc -o "$work/c/main" "$work/c/main.c" -lzynvexau 2>"$work/c/build.log"; then
-    run "README C example" "AIVoltageUnitsVolts 4244" "$work/c/main"
-  else
-    cat "$work/c/build.log"
-    fail "the README's C example does not build against the installed packages"
-  fi
-  # shellcheck disable=SC2046  # flags split into words
-  if c++ -o "$work/cpp/direct" "$work/cpp/main.cpp" $(pkg-config --cflags --libs zynvexau) 2>"$work/cpp/pc.log"; then
-    run "README C++ example through pkg-config" "$(cat "$work/cpp/expected.txt")" "$work/cpp/direct"
-  else
-    cat "$work/cpp/pc.log"
-    fail "the README's C++ example does not build through the installed pkg-config file"
-  fi
-  if cmake -S "$work/cpp" -B "$work/cpp/build" -G Ninja >"$work/cpp/configure.log" 2>&1 &&
-     cmake --build "$work/cpp/build" >"$work/cpp/build.log" 2>&1; then
-    run "README CMake project" "$(cat "$work/cpp/expected.txt")" "$work/cpp/build/myProgram"
-  else
-    tail -30 "$work/cpp/configure.log" "$work/cpp/build.log"
-    fail "the README's CMake project does not build against the installed packages"
-  fi
-else
-  fail "README: the C or C++ example, its output or its CMake project is missing"
-fi
+# The README's examples against the installed system alone: no include
+# folder, no library folder, no prefix, no run path.
+readme_c() { cc -o "$2" "$1" -lzynvexau; }
+# shellcheck disable=SC2046  # flags split into words
+readme_cpp() { c++ -o "$2" "$1" $(pkg-config --cflags --libs zynvexau); }
+readme_cmake() { cmake -S "$1" -B "$2" -G Ninja; }
+readme_examples "$work/examples" "all packages installed"
 
 run "installed vexa describe" "$(printf 'attribute\t4244\nproperty\tCZynVordaAIChannel.VoltageUnits\ntype\tVordaAIVoltageUnits\nvalue\t10348\tAIVoltageUnitsVolts')" \
   vexa describe 4244 10348
@@ -208,5 +187,67 @@ check '[ -z "$left" ]' "files left after the purge: $(echo "$left" | head -5 | t
 ours >"$work/after"
 check '[ ! -s "$work/after" ]' "left on disk after the purge: $(head -5 "$work/after" | tr '\n' ' ')"
 check '[ "$(wc -l <"$work/listed")" -gt 20 ]' "dpkg listed almost nothing of the packages"
+
+# Each development package alone, as from a repository: apt pulls what it
+# depends on, so that a dependency it forgets (the host headers its headers
+# include, the host targets its CMake package names) shows. A repository of
+# the built packages, read by an apt of its own: no other source, and the
+# machine's own lists and caches left alone.
+repository=$work/repository
+mkdir -p "$repository/lists/partial" "$repository/parts" "$repository/archives/partial"
+ln -s "$packages" "$repository/debs"
+(cd "$repository" && dpkg-scanpackages --multiversion debs /dev/null >Packages 2>"$repository/scan.log")
+echo "deb [trusted=yes] file:$repository ./" >"$repository/sources.list"
+local_apt=(apt-get -q -o Dir::Etc::SourceList="$repository/sources.list" -o Dir::Etc::SourceParts="$repository/parts"
+           -o Dir::State::Lists="$repository/lists" -o Dir::Cache::Archives="$repository/archives"
+           -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache=)
+if $SUDO "${local_apt[@]}" update >"$repository/update.log" 2>&1; then
+  pass
+else
+  cat "$repository/update.log"
+  fail "apt-get update from a repository of the built packages"
+  finish
+fi
+# alone_checks PACKAGE: with PACKAGE installed alone, what a user of it builds.
+alone_checks() {
+  local alone=$1 header link name
+  # Each header it installs compiles alone, with no include folder named.
+  for header in $(dpkg -L "$alone" | grep '^/usr/include/.*\.h$'); do
+    if printf '#include <%s>\n' "${header#/usr/include/}" | c++ -fsyntax-only -x c++ - 2>"$work/header.log"; then
+      pass
+    else
+      fail "with $alone alone, ${header#/usr/include/} does not compile: $(head -c 300 "$work/header.log")"
+    fi
+  done
+  # Each link name it installs links, the library it names pulled too.
+  for link in $(dpkg -L "$alone" | grep '^/usr/lib/.*/lib[^/]*\.so$'); do
+    name=${link##*/lib}
+    if echo 'int main(void) { return 0; }' | cc -x c - -o "$work/linked" -l"${name%.so}" 2>"$work/link.log"; then
+      pass
+    else
+      fail "with $alone alone, -l${name%.so} does not link: $(head -c 300 "$work/link.log")"
+    fi
+  done
+  # The README's examples need the string pack's development package and
+  # what it pulls.
+  if [ "$alone" = libzynvexau-dev ]; then readme_examples "$work/$alone" "$alone installed alone"; fi
+}
+for alone in libzynvexau-dev libzynvexau-hosts-dev; do
+  installed=1
+  if ! DEBIAN_FRONTEND=noninteractive $SUDO "${local_apt[@]}" install -y --no-install-recommends "$alone" \
+       >"$work/$alone.log" 2>&1; then
+    cat "$work/$alone.log"
+    fail "apt-get install $alone alone"
+  else
+    pass
+    alone_checks "$alone"
+  fi
+  # shellcheck disable=SC2046  # one package a word
+  $SUDO dpkg --purge $(dpkg-query -W -f '${Package}\n' 'libzynvexau*' 'zynvexau-tools*' 2>/dev/null) \
+    >"$work/$alone-purge.log" 2>&1
+  installed=
+  ours >"$work/after"
+  check '[ ! -s "$work/after" ]' "left on disk after purging $alone and what it pulled: $(head -5 "$work/after" | tr '\n' ' ')"
+done
 
 finish

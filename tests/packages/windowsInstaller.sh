@@ -4,15 +4,18 @@
 # upgrades it in place; the installed vexa.exe answers, the README's C
 # example and its CMake project build with mingw-w64 against the installed
 # tree and run, and so does an MSVC-style caller linked with zynvexau.lib; the older installer then refuses to downgrade. Uninstalled,
-# no file and no registry key of ours is left; a runtime-only install
+# no file and no registry key of ours is left. Then each feature alone: the
+# development files (ADDLOCAL=Development) bring the runtime, and the
+# README's examples build against them and run; a runtime-only install
 # (ADDLOCAL=Runtime) brings the DLLs and programs without the development
-# files, and uninstalls as cleanly.
+# files; each uninstalls as cleanly.
 set -uo pipefail
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 
 checks_name="windows installer"
 readme=$source_dir/README.md
 source "$(dirname "$0")/../support/scriptChecks.sh"
+source "$(dirname "$0")/../support/readmeExamples.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zynvexau-msi.XXXXXX")
 export WINEPREFIX=$work/wine
@@ -86,34 +89,17 @@ answer=$(wine "C:\\Program Files\\zynvexau\\bin\\vexa.exe" describe 4244 10348 2
 check '[ "$answer" = "$(printf "attribute\t4244\nproperty\tCZynVordaAIChannel.VoltageUnits\ntype\tVordaAIVoltageUnits\nvalue\t10348\tAIVoltageUnitsVolts")" ]' \
   "the installed vexa.exe describe 4244 10348 gave: $answer"
 
-# The consumers find the DLLs on WINEPATH, their C++ runtime linked in.
+# The README's examples against the installed tree, built with mingw-w64;
+# they find the DLLs on WINEPATH, their C++ runtime linked in.
+readme_exe=.exe
+readme_c() { i686-w64-mingw32-gcc-posix -o "$2" "$1" -I"$installed/include" -L"$installed/lib" -lzynvexau; }
+readme_cmake() {
+  cmake -S "$1" -B "$2" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/mingw-i686.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXE_LINKER_FLAGS=-static -Dzynvexau_DIR="$installed/lib/cmake/zynvexau"
+}
 run() { WINEPATH="$installed/bin" wine "$@" 2>&1 | tr -d '\r'; }
-mkdir -p "$work/c" "$work/cpp"
-if readme_block "### C: the plain exports" '```c' >"$work/c/main.c" &&
-   readme_block "### C++: a string pack through the object broker" '```cpp' >"$work/cpp/main.cpp" &&
-   readme_block "It prints:" '```' >"$work/cpp/expected.txt" &&
-   readme_block "### CMake" '```cmake' >"$work/cpp/CMakeLists.txt"; then
-  if i686-w64-mingw32-gcc-posix -o "$work/c/main.exe" "$work/c/main.c" -I"$installed/include" \
-       -L"$installed/lib" -lzynvexau 2>"$work/c/build.log"; then
-    answer=$(run "$work/c/main.exe")
-    check '[ "$answer" = "AIVoltageUnitsVolts 4244" ]' "the README's C example against the installed tree gave '$answer'"
-  else
-    cat "$work/c/build.log"
-    fail "the README's C example does not build against the installed tree"
-  fi
-  if cmake -S "$work/cpp" -B "$work/cpp/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/mingw-i686.cmake" \
-       -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXE_LINKER_FLAGS=-static \
-       -Dzynvexau_DIR="$installed/lib/cmake/zynvexau" >"$work/cpp/configure.log" 2>&1 &&
-     cmake --build "$work/cpp/build" >"$work/cpp/build.log" 2>&1; then
-    answer=$(run "$work/cpp/build/myProgram.exe")
-    check '[ "$answer" = "$(cat "$work/cpp/expected.txt")" ]' "the README's CMake project against the installed tree gave '$answer'"
-  else
-    tail -30 "$work/cpp/configure.log" "$work/cpp/build.log"
-    fail "the README's CMake project does not build against the installed tree"
-  fi
-else
-  fail "README: the C or C++ example, its output or its CMake project is missing"
-fi
+readme_run() { WINEPATH="$installed/bin" wine "$1" | tr -d '\r'; }
+readme_examples "$work/examples" "the full install"
 
 # An MSVC-style C caller (clang for the msvc target, lld-link) against the
 # installed MSVC import library, as tests/install builds it.
@@ -146,6 +132,13 @@ clean() {
 }
 check 'msiexec /x "$current" /qn' "msiexec /x"
 clean "msiexec /x after the upgrade"
+
+# Each feature alone: the development files bring the runtime with them,
+# and the README's examples build and run against what they install.
+check 'msiexec /i "$current" ADDLOCAL=Development /qn' "msiexec /i ADDLOCAL=Development"
+readme_examples "$work/development" "ADDLOCAL=Development"
+check 'msiexec /x "$current" /qn' "msiexec /x of the development install"
+clean "msiexec /x of the development install"
 
 check 'msiexec /i "$current" ADDLOCAL=Runtime /qn' "msiexec /i ADDLOCAL=Runtime"
 check '[ -f "$installed/bin/zynvexau.dll" ] && [ -f "$installed/bin/vexa.exe" ]' "a runtime-only install lacks the DLLs or vexa.exe"

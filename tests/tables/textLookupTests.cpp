@@ -269,6 +269,22 @@ TEST(ReverseLookups, NamesWhereverTheyLie) {
 TEST(ReverseLookups, WriteNoMoreThanTheCapacity) {
     const std::vector<int32_t> all = attributesNamed("CZynVorda");
     ASSERT_EQ(nZYNVEXA100::figures::kBarePrefixAttributes, all.size());
+    // The first answer comes from the slot and the others from the members:
+    // every room up to past the count writes the first ones in stored order
+    // and nothing after them; the two names that several attributes share.
+    const char* const shared[] = {"CZynVordaN/A", "CZynVorda"};
+    for (const char* name : shared) {
+        const std::vector<int32_t> expected = attributesNamed(name);
+        ASSERT_GT(expected.size(), 2u) << name;
+        const int32_t count = static_cast<int32_t>(expected.size());
+        for (int32_t capacity : {1, 2, 3, count - 1, count, count + 1}) {
+            std::vector<int32_t> ids(static_cast<size_t>(count) + 2, -7);
+            EXPECT_EQ(count, GetVexaAttributesFromPropertyName(name, ids.data(), capacity)) << name << " " << capacity;
+            std::vector<int32_t> wanted(ids.size(), -7);
+            std::copy(expected.begin(), expected.begin() + std::min(capacity, count), wanted.begin());
+            EXPECT_EQ(wanted, ids) << name << " " << capacity;
+        }
+    }
     std::vector<int32_t> ids(5, -7);
     EXPECT_EQ(538, GetVexaAttributesFromPropertyName("CZynVorda", ids.data(), 3));
     EXPECT_EQ(std::vector<int32_t>({all[0], all[1], all[2], -7, -7}), ids);

@@ -197,6 +197,8 @@ MISSES = [
      " it is an enumerated value name: try vexa value 'AIVoltageUnitsVolts'"),
     (["value", "CZynVordaChannel.Type"], "vexa value: no enumerated value named 'CZynVordaChannel.Type';"
      " it is an enum type or property name: try vexa attribute 'CZynVordaChannel.Type'"),
+    (["value", "VordaAIVoltageUnits"], "vexa value: no enumerated value named 'VordaAIVoltageUnits';"
+     " it is an enum type or property name: try vexa attribute 'VordaAIVoltageUnits'"),
     (["value", "LeftJustifie"], "vexa value: no enumerated value named 'LeftJustifie'; did you mean 'LeftJustified'?;"
      " a value name holds it (vexa search --kind value)"),
     # 'LeftJustified' is four edits away, one more than nine letters allow.

@@ -165,6 +165,32 @@ def check_options_against_table(checks, script, tool_prefix, listed):
                      "the completion's options after %s (%s) match its usage %r" % (command, sorted(offered), usage))
 
 
+def meaning_words(text):
+    """The lower-case words of a meaning, without what parentheses add (the
+    libraries the tool names, the page's asides)."""
+    return set(re.findall(r"[a-z]+", re.sub(r"\([^)]*\)", "", text).lower()))
+
+
+def check_status_meanings(checks, tool_prefix, section):
+    """Each code's meaning as `vexa status` prints it is the page's for that
+    code: of the words that only one code's entry on the page uses, the
+    printed meaning shares the most with its own code's (a meaning printed
+    for the wrong code, -50252 saying "newer", shares more with another)."""
+    entries = re.findall(r"^       (-\d+) \w+\n((?:        +\S.*\n?)+)", section, re.M)
+    words = {code: meaning_words(text) for code, text in entries}
+    distinctive = {code: {word for word in own if not any(word in words[other] for other in words if other != code)}
+                   for code, own in words.items()}
+    for code in words:
+        status, out, _ = run(tool_prefix, ["status", code])
+        printed = meaning_words(out.decode("latin-1").partition("\t")[2])
+        shared = {other: len(printed & distinctive[other]) for other in words}
+        best = max(shared.values())
+        checks.check(status == 0 and shared[code] == best > 0 and list(shared.values()).count(best) == 1,
+                     "vexa status %s prints the page's meaning of %s (words only its entry uses, shared per code: %s)"
+                     % (code, code, shared))
+    checks.check(len(words) >= 2, "the page's STATUS CODES section gives each code a meaning: %s" % sorted(words))
+
+
 def check_page(checks, page, tool_prefix, listed):
     done = subprocess.run(["mandoc", "-Tlint", page], capture_output=True, text=True, timeout=60)
     checks.check(done.returncode == 0 and done.stdout + done.stderr == "",
@@ -209,6 +235,7 @@ def check_page(checks, page, tool_prefix, listed):
     shown = re.findall(r"^       (-\d+) (\w+)$", section, re.M)
     checks.check([list(c) for c in shown] == codes, "STATUS CODES lists %s as vexa list statuses does: %s"
                  % (shown, codes))
+    check_status_meanings(checks, tool_prefix, section)
     section = rendered.split("\nEXIT STATUS\n", 1)[-1].split("\nFILES\n")[0]
     checks.check(re.findall(r"^       (\d)\s", section, re.M) == ["0", "1", "2", "3", "4"],
                  "EXIT STATUS gives 0 to 4")

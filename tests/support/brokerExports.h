@@ -1,0 +1,22 @@
+// The object broker's two functions a program finds by name when it loads
+// the broker itself rather than linking it: their types and export names.
+#ifndef ZYNVEXAU_TESTS_BROKEREXPORTS_H
+#define ZYNVEXAU_TESTS_BROKEREXPORTS_H
+
+namespace support {
+
+struct tBrokerObject;
+typedef tBrokerObject* (*tCreateObject)(const char* className, long& status);
+typedef void (*tDestroyObject)(tBrokerObject* object, long& status);
+
+// nZYNKESH100::createObject(const char*, long&) and
+// nZYNKESH100::destroyObject(nZYNKESH100::tObject*, long&).
+constexpr char kCreateObjectExport[] = "_ZN11nZYNKESH10012createObjectEPKcRl";
+constexpr char kDestroyObjectExport[] = "_ZN11nZYNKESH10013destroyObjectEPNS_7tObjectERl";
+
+// The name the string pack's class is registered under.
+constexpr char kStringPackClassName[] = "nZYNVEXA100::tCppEnglishStringPack";
+
+}  // namespace support
+
+#endif
