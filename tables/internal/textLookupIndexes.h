@@ -20,8 +20,6 @@
 namespace nZYNVEXA100 {
 namespace textIndexes {
 
-using catalogue::kEnumTables;
-using catalogue::tEnumTable;
 using displaced::kSeedLimit;
 using errorReportRows::kPropertyNames;
 
@@ -41,18 +39,8 @@ constexpr std::array<int32_t, kPropertyRowTotal> propertyKeys() {
     return list;
 }
 
-// Every enumerated value name, by ascending attribute and stored order: a
-// row's place here is its place among the catalogue's stored rows, where
-// the lookups read it.
+// Every enumerated value name by row number, where the lookups read it.
 inline constexpr std::size_t kEnumRowTotal = catalogue::kStoredRowCount;
-
-constexpr std::array<const char*, kEnumRowTotal> valueTexts() {
-    std::array<const char*, kEnumRowTotal> texts{};
-    std::size_t k = 0;
-    for (const tEnumTable& table : kEnumTables)
-        for (uint32_t r = 0; r < table.count; ++r) texts[k++] = table.rows[r].text;
-    return texts;
-}
 
 // Attribute ID to table 2 row: a slot per key, buckets of about two keys,
 // so that the layout is found while compiling.
@@ -87,9 +75,8 @@ struct tEnumKey {
 };
 
 constexpr tEnumKey enumKeyOf(std::size_t k) {
-    const catalogue::tRowPlace place = catalogue::kRowPlaces[k];
-    const tEnumTable& table = kEnumTables[place.position];
-    return {static_cast<uint16_t>(table.attributeID), static_cast<uint16_t>(table.rows[place.row].key)};
+    return {catalogue::kTableRecords[catalogue::kRowOwners[k].position].attributeID,
+            static_cast<uint16_t>(catalogue::kStoredRows[k].key)};
 }
 
 // A slot's first answer: the attribute in the low half, the value in the
@@ -107,7 +94,8 @@ constexpr uint32_t packedEnumKeyOf(std::size_t k) { return packedEnumKey(enumKey
 // buckets of about two.
 inline constexpr unsigned kValueNameBucketBits = 8;
 inline constexpr unsigned kValueNameSlotBits = 9;
-using tValueNames = reverse::tTextIndexer<valueTexts, kValueNameBucketBits, kValueNameSlotBits, packedEnumKeyOf>;
+using tValueNames =
+    reverse::tTextIndexer<catalogue::storedTexts, kValueNameBucketBits, kValueNameSlotBits, packedEnumKeyOf>;
 inline constexpr std::size_t kDistinctValueNames = tValueNames::K;
 // A build that stops here found no layout: raise kValueNameSlotBits.
 inline constexpr auto kValueByName = tValueNames::build();

@@ -417,6 +417,11 @@ TEST(Catalogue, ANameThatHashesLikeATypeNameIsStillNoTypeName) {
     EXPECT_EQ(6271, GetVexaAttributeIDFromEnumType("VordaChannelType"));
 }
 
+// A type record's name, up to its first NUL within the record.
+std::string nameOf(const nZYNVEXA100::catalogue::tTypeRecord& record) {
+    return std::string(record.name, strnlen(record.name, nZYNVEXA100::catalogue::kTypeNameWidth));
+}
+
 TEST(Catalogue, TheTypeNameProbeComparesOnlyARecordOfTheNamesLength) {
     // Every name, each prefix and each longer text made from it: the probe
     // hands the comparison a record of the very length asked, or none, and
@@ -424,10 +429,10 @@ TEST(Catalogue, TheTypeNameProbeComparesOnlyARecordOfTheNamesLength) {
     // prefix of its name.
     using namespace nZYNVEXA100::catalogue;
     std::map<std::string, int32_t> ids;
-    for (std::size_t k = 0; k < kTypeNameCount; ++k) ids.emplace(kTypeRecords[k].name, kTypeRecords[k].attributeID);
+    for (std::size_t k = 0; k < kTypeNameCount; ++k) ids.emplace(nameOf(kTypeRecords[k]), kTypeRecords[k].attributeID);
     std::size_t compared = 0;
     for (std::size_t k = 0; k < kTypeNameCount; ++k) {
-        const std::string name(kTypeRecords[k].name);
+        const std::string name = nameOf(kTypeRecords[k]);
         for (std::size_t length = 0; length <= name.size() + 8; ++length) {
             const std::string text =
                 name.substr(0, length) + std::string(length > name.size() ? length - name.size() : 0, 'x');
@@ -449,7 +454,7 @@ TEST(Catalogue, TheTypeNameComparisonSeesEveryByte) {
     using namespace nZYNVEXA100::catalogue;
     for (std::size_t k = 0; k < kTypeNameCount; ++k) {
         const tTypeRecord& record = kTypeRecords[k];
-        std::string name(record.name);
+        std::string name = nameOf(record);
         EXPECT_TRUE(sameTypeName(record.name, name.c_str(), name.size())) << name;
         for (std::size_t at = 0; at < name.size(); ++at) {
             name[at] ^= 0x20;
