@@ -128,12 +128,13 @@ constexpr std::size_t typeNameCount() {
 inline constexpr std::size_t kStoredRowCount = storedRowCount();
 inline constexpr std::size_t kTypeNameCount = typeNameCount();
 
-// Each stored row's owner: its table's position and its index there. The
+// Each stored row's owner: its table's position and the row's ordinal
+// there. The
 // rows are stored table after table, so row number k is the k-th row of the
 // catalogue as written. Read only while compiling.
 struct tRowOwner {
     uint16_t position;
-    uint16_t index;
+    uint16_t ordinal;
 };
 
 constexpr std::array<tRowOwner, kStoredRowCount> rowOwners() {
@@ -148,7 +149,7 @@ constexpr std::array<tRowOwner, kStoredRowCount> rowOwners() {
 inline constexpr std::array<tRowOwner, kStoredRowCount> kRowOwners = rowOwners();
 
 constexpr const tStringTableEntry& writtenRow(std::size_t k) {
-    return kWrittenTables[kRowOwners[k].position].rows[kRowOwners[k].index];
+    return kWrittenTables[kRowOwners[k].position].rows[kRowOwners[k].ordinal];
 }
 
 // Each distinct text once, one after another with its terminator: the
@@ -215,7 +216,7 @@ constexpr bool typeNamesFitTheirRecords() {
 }
 static_assert(typeNamesFitTheirRecords(), "every type name and a NUL fit a record");
 
-// A table as the lookups read it: 8 bytes, numbers in place of pointers,
+// A table as the lookups read it: 8 bytes, numbers instead of pointers,
 // so that it needs no relocation at load time and a lookup by attribute
 // reads one record. Attribute IDs and values fit 16 bits (checked below).
 inline constexpr uint16_t kNoTypeName = 0xFFFF;
@@ -284,13 +285,19 @@ constexpr const tStringTableEntry* rowsAt(std::size_t position) {
     return kStoredRows.data() + kTableRecords[position].firstRow;
 }
 
-// The type name of the table at `position`, or null: chosen by a mask, not
-// a branch, so that a lookup that has the record waits for nothing more.
+// `text` when `keep` holds, else null: chosen by a mask, not a branch, so
+// that a lookup has no exit to predict whichever way its keys fall.
+inline const char* textOrNull(const char* text, bool keep) {
+    const std::uintptr_t mask = std::uintptr_t(0) - static_cast<std::uintptr_t>(keep);
+    return reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(text) & mask);
+}
+
+// The type name of the table at `position`, or null, so that a lookup that
+// has the record waits for nothing more.
 inline const char* typeNameAt(std::size_t position) {
     const uint16_t at = kTableRecords[position].typeNumber;
     const bool named = at != kNoTypeName;
-    const std::uintptr_t keep = std::uintptr_t(0) - static_cast<std::uintptr_t>(named);
-    return reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(kTypeRecords[named ? at : 0].name) & keep);
+    return textOrNull(kTypeRecords[named ? at : 0].name, named);
 }
 
 // The stored texts by row number, for the indexes over all rows.

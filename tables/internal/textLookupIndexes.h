@@ -64,7 +64,7 @@ inline constexpr std::size_t kDistinctPropertyNames = tPropertyNames::K;
 // A build that stops here found no layout: raise kPropertyNameSlotBits.
 inline constexpr auto kPropertyByName = tPropertyNames::build();
 static_assert(kPropertyByName.seed < kSeedLimit, "no layout for the property name index: raise kPropertyNameSlotBits");
-// The rows of each property name, as its slot's first and count place them.
+// The rows of each property name, as its slot's first member and count give them.
 inline constexpr std::array<uint16_t, kPropertyRowTotal> kPropertyMembers = tPropertyNames::members();
 
 // The (attribute, value) of a value name row; both fit 16 bits, so that a
@@ -100,7 +100,7 @@ inline constexpr std::size_t kDistinctValueNames = tValueNames::K;
 // A build that stops here found no layout: raise kValueNameSlotBits.
 inline constexpr auto kValueByName = tValueNames::build();
 static_assert(kValueByName.seed < kSeedLimit, "no layout for the value name index: raise kValueNameSlotBits");
-// The rows of each value name, as its slot's first and count place them,
+// The rows of each value name, as its slot's first member and count give them,
 // read only where the slots do not point at the texts.
 inline constexpr std::array<uint16_t, kEnumRowTotal> kValueMembers = tValueNames::members();
 
