@@ -19,16 +19,10 @@ using namespace nZYNVEXA100::catalogue;
 
 const char* ZYNVEXAU_CALL GetVexaEnumValueName(int32_t attributeID, int32_t value) {
     // The text is read before the keys are known to match, and the answer
-    // branches on the match: a caller whose keys mostly hit (or mostly
-    // miss) has the branch predicted and gets the answer without waiting
-    // for the comparison.
+    // kept or cleared by the one test of both: hits and misses take one
+    // path, so that a caller that mixes them has no branch mispredicted.
     const tValueCandidate candidate = valueCandidate(attributeID, value);
-    if (__builtin_expect(candidateMatches(candidate, attributeID, value), 1)) return candidate.text;
-    // An empty asm the compiler cannot move into a conditional move, so
-    // that the answer is a branch and not a data dependence on the test.
-    const char* none = nullptr;
-    __asm__("" : "+r"(none));
-    return none;
+    return textOrNull(candidate.text, candidateMatches(candidate, attributeID, value));
 }
 
 int32_t ZYNVEXAU_CALL GetVexaAttributeIDFromEnumType(const char* enumTypeName) {
@@ -88,7 +82,7 @@ enumTableRows(uint32_t position, uint32_t* count) {
 
 tStringTableBase* createEnumValueTable(long attributeID) {
     if (attributeID < INT32_MIN || attributeID > INT32_MAX) return nullptr;
-    // The attribute's place in the catalogue, by the compile-time hash;
+    // The attribute's position in the catalogue, by the compile-time hash;
     // any other ID ends here, before anything is allocated.
     const std::size_t position = findEnumPosition(static_cast<int32_t>(attributeID));
     if (position == kNoPosition) return nullptr;

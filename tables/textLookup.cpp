@@ -18,14 +18,12 @@ using namespace nZYNVEXA100::textIndexes;
 namespace {
 
 // The attributes with an enum type name, ascending (the catalogue's order).
-constexpr std::array<int32_t, catalogue::kTypedTableCount> typedAttributes() {
-    std::array<int32_t, catalogue::kTypedTableCount> ids{};
-    std::size_t n = 0;
-    for (const tEnumTable& table : kEnumTables)
-        if (table.typeName != nullptr) ids[n++] = table.attributeID;
+constexpr std::array<int32_t, catalogue::kTypeNameCount> typedAttributes() {
+    std::array<int32_t, catalogue::kTypeNameCount> ids{};
+    for (std::size_t t = 0; t < ids.size(); ++t) ids[t] = catalogue::kTypeRecords[t].attributeID;
     return ids;
 }
-inline constexpr std::array<int32_t, catalogue::kTypedTableCount> kTypedAttributes = typedAttributes();
+inline constexpr std::array<int32_t, catalogue::kTypeNameCount> kTypedAttributes = typedAttributes();
 
 const tStringTableEntry* propertyRow(std::size_t position) { return tPropertyNameRows::rows() + position; }
 

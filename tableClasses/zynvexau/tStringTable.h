@@ -14,9 +14,10 @@ namespace nZYNVEXA100 {
 using nZYNQUELM100::tStringTableBase;
 using nZYNQUELM100::tStringTableEntry;
 
-// A table class over `Table`, which provides `static constexpr const
-// tStringTableEntry* rows()` and `static constexpr uint32_t count`. Each
-// Table type gives a class of its own.
+// A table class over `Table`, which provides `static const
+// tStringTableEntry* rows()` and `static const uint32_t count` (defined
+// where the rows are stored, so that a caller's instance reads the
+// library's). Each Table type gives a class of its own.
 template <class Table>
 class tStringTable final : public tStringTableBase {
 public:

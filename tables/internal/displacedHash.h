@@ -19,8 +19,13 @@ struct tDisplacedLayout {
     static constexpr std::size_t kSlots = std::size_t(1) << SlotBits;
     static_assert(kSlots <= 65536, "displacements are 16-bit");
 
-    static constexpr std::size_t bucketOf(uint32_t hash) { return hash >> (32 - BucketBits); }
-    constexpr std::size_t slotOf(uint32_t hash) const { return (hash + displacement[bucketOf(hash)]) & (kSlots - 1); }
+    static constexpr std::size_t bucketOf(uint32_t hash) { return BucketBits == 0 ? 0 : hash >> (32 - BucketBits); }
+    // One bucket needs no displacement: it is placed first, into an empty
+    // table, so the first displacement tried, 0, fits it.
+    constexpr std::size_t slotOf(uint32_t hash) const {
+        if constexpr (BucketBits == 0) return hash & (kSlots - 1);
+        return (hash + displacement[bucketOf(hash)]) & (kSlots - 1);
+    }
 
     std::array<uint16_t, kBuckets> displacement{};
 
@@ -60,9 +65,20 @@ constexpr tPlacement<BucketBits, SlotBits, N> placeKeys(const std::array<uint32_
         std::size_t b = tLayout::bucketOf(hashes[k]);
         members[start[b] + filled[b]++] = k;
     }
+
+    // Two keys of one bucket that share a base slot share every slot a
+    // displacement gives them: then no layout exists, whatever the sizes.
+    // Each base slot is stamped with its bucket plus one.
+    std::array<std::size_t, kSlots> baseOf{};
     std::size_t largest = 0;
-    for (std::size_t b = 0; b < kBuckets; ++b)
+    for (std::size_t b = 0; b < kBuckets; ++b) {
+        for (std::size_t i = start[b]; i < start[b + 1]; ++i) {
+            std::size_t& stamp = baseOf[hashes[members[i]] & (kSlots - 1)];
+            if (stamp == b + 1) return result;
+            stamp = b + 1;
+        }
         if (filled[b] > largest) largest = filled[b];
+    }
 
     std::array<bool, kSlots> taken{};
     // The fullest buckets first, while most slots are free.
@@ -72,12 +88,8 @@ constexpr tPlacement<BucketBits, SlotBits, N> placeKeys(const std::array<uint32_
             bool found = false;
             for (std::size_t d = 0; d < kSlots && !found; ++d) {
                 bool fits = true;
-                for (std::size_t i = start[b]; i < start[b + 1] && fits; ++i) {
-                    std::size_t slot = (hashes[members[i]] + d) & (kSlots - 1);
-                    if (taken[slot]) fits = false;
-                    for (std::size_t j = start[b]; j < i && fits; ++j)
-                        if (((hashes[members[j]] + d) & (kSlots - 1)) == slot) fits = false;
-                }
+                for (std::size_t i = start[b]; i < start[b + 1] && fits; ++i)
+                    fits = !taken[(hashes[members[i]] + d) & (kSlots - 1)];
                 if (!fits) continue;
                 found = true;
                 result.layout.displacement[b] = static_cast<uint16_t>(d);
@@ -95,31 +107,31 @@ constexpr tPlacement<BucketBits, SlotBits, N> placeKeys(const std::array<uint32_
 }
 
 // Seeds tried in turn before the build gives up. Each seed that fails costs
-// a whole placement at compile time; every index here places within its
-// first three seeds, and 64 bounds the search for keys that cannot be
-// placed. Such a build stops at the index's static_assert, or sooner at the
-// compiler's limit on constant evaluation, on the line that builds the
-// index: both lines name the setting to raise.
+// a whole placement at compile time; the indexes of many buckets place
+// within their first four seeds, and 64 bounds the search for keys that
+// cannot be placed. An index of one bucket, whose seed chooses a
+// multiplier that must set every key apart, passes a limit of its own.
+// A build that finds no layout stops at the index's static_assert, or
+// sooner at the compiler's limit on constant evaluation, on the line that
+// builds the index: both lines name the setting to raise.
 inline constexpr uint32_t kSeedLimit = 64;
 
-// The first seed below kSeedLimit from which the keys place, with that
-// placement; `seed` is kSeedLimit when none does.
+// The first seed below `seedLimit` from which the keys place, with that
+// placement; `seed` is `seedLimit` when none does.
 template <unsigned BucketBits, unsigned SlotBits, std::size_t N>
 struct tSeededPlacement {
     uint32_t seed = kSeedLimit;
     tPlacement<BucketBits, SlotBits, N> placement{};
-
-    constexpr bool found() const { return seed < kSeedLimit; }
 };
 
 // `hashesFor(seed)` gives the N keys' hashes under that seed.
 template <unsigned BucketBits, unsigned SlotBits, std::size_t N, class tHashesFor>
-constexpr tSeededPlacement<BucketBits, SlotBits, N> placeByFirstSeed(tHashesFor hashesFor) {
-    for (uint32_t seed = 0; seed < kSeedLimit; ++seed) {
+constexpr tSeededPlacement<BucketBits, SlotBits, N> placeByFirstSeed(tHashesFor hashesFor, uint32_t seedLimit) {
+    for (uint32_t seed = 0; seed < seedLimit; ++seed) {
         tPlacement<BucketBits, SlotBits, N> placement = placeKeys<BucketBits, SlotBits>(hashesFor(seed));
         if (placement.placed) return {seed, placement};
     }
-    return {};
+    return {seedLimit, {}};
 }
 
 // An index of N keys: the seed that placed them, the layout, and a slot for
@@ -137,20 +149,20 @@ struct tDisplacedIndex {
 
 // The index of the N keys whose hashes under a seed are `hashesFor(seed)`,
 // built from the first seed that places them: key k's slot holds
-// `slotFor(k, its hash)`, every other slot `empty`. The seed is kSeedLimit
-// when none places them.
+// `slotFor(k)`, every other slot `empty`. The seed is `seedLimit` when
+// none below it places them.
 template <unsigned BucketBits, unsigned SlotBits, std::size_t N, class tSlot>
 constexpr tDisplacedIndex<BucketBits, SlotBits, tSlot> buildIndex(std::array<uint32_t, N> (*hashesFor)(uint32_t),
-                                                                  tSlot empty,
-                                                                  tSlot (*slotFor)(std::size_t, uint32_t)) {
+                                                                  tSlot empty, tSlot (*slotFor)(std::size_t),
+                                                                  uint32_t seedLimit = kSeedLimit) {
     tDisplacedIndex<BucketBits, SlotBits, tSlot> index{};
-    const tSeededPlacement<BucketBits, SlotBits, N> found = placeByFirstSeed<BucketBits, SlotBits, N>(hashesFor);
-    if (!found.found()) return index;
+    const tSeededPlacement<BucketBits, SlotBits, N> found =
+        placeByFirstSeed<BucketBits, SlotBits, N>(hashesFor, seedLimit);
     index.seed = found.seed;
+    if (found.seed == seedLimit) return index;
     index.layout = found.placement.layout;
     for (tSlot& slot : index.slots) slot = empty;
-    const std::array<uint32_t, N> hashes = hashesFor(found.seed);
-    for (std::size_t k = 0; k < N; ++k) index.slots[found.placement.slotOfKey[k]] = slotFor(k, hashes[k]);
+    for (std::size_t k = 0; k < N; ++k) index.slots[found.placement.slotOfKey[k]] = slotFor(k);
     return index;
 }
 

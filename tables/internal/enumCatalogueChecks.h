@@ -63,7 +63,7 @@ static_assert(kStoredRowCount == figures::kEnumRows, "the catalogue's rows");
 static_assert(idsAscendAndStayInRange(), "attribute IDs are positive, distinct and ascending");
 static_assert(everyTableHoldsOneToTenRows(), "every table holds 1 to 10 rows");
 static_assert(valuesDistinctWithinEachTable(), "no value repeats within a table");
-static_assert(kTypedTableCount == figures::kEnumTypeNames, "the attributes with an enum type name");
+static_assert(kTypeNameCount == figures::kEnumTypeNames, "the attributes with an enum type name");
 static_assert(typeNamesDistinctAndPrefixed(), "enum type names are distinct and begin with Vorda");
 static_assert(findEnumTableAnswersEveryID(), "the attribute index reaches every table");
 static_assert(findValueTextAnswersEveryRow(), "the value index reaches every row's text");

@@ -40,7 +40,7 @@ constexpr std::array<uint32_t, kEnumTableCount> attributeHashes(uint32_t seed) {
     return hashes;
 }
 
-constexpr uint16_t attributeSlot(std::size_t position, uint32_t) { return static_cast<uint16_t>(position); }
+constexpr uint16_t attributeSlot(std::size_t position) { return static_cast<uint16_t>(position); }
 
 // A build that stops here found no layout: raise kAttributeSlotBits.
 inline constexpr tDisplacedIndex<kAttributeBucketBits, kAttributeSlotBits, uint16_t> kAttributeIndex =
@@ -65,10 +65,8 @@ inline constexpr unsigned kValueSlotBits = 10;
 
 constexpr std::array<uint32_t, kStoredRowCount> valueHashes(uint32_t seed) {
     std::array<uint32_t, kStoredRowCount> hashes{};
-    for (std::size_t k = 0; k < kStoredRowCount; ++k) {
-        const tEnumTable& table = kEnumTables[kRowPlaces[k].position];
-        hashes[k] = valueHash(table.attributeID, table.rows[kRowPlaces[k].row].key, seed);
-    }
+    for (std::size_t k = 0; k < kStoredRowCount; ++k)
+        hashes[k] = valueHash(kTableRecords[kRowOwners[k].position].attributeID, kStoredRows[k].key, seed);
     return hashes;
 }
 
@@ -76,7 +74,7 @@ constexpr std::array<uint32_t, kStoredRowCount> valueHashes(uint32_t seed) {
 // catalogue's text pool, so that a lookup reads the displacement, then the
 // slot, and nothing after it (8 KiB of slots): the text is the row's own,
 // found by its place. 32-bit Windows keeps 2-byte slots, each the row's
-// table position and its place in that table: the lookup then also reads
+// table position and its ordinal in that table: the lookup then also reads
 // the table's first row, the row and the table's attribute, for 6 KiB less
 // in the DLL.
 struct tWideValueSlot {
@@ -92,9 +90,9 @@ inline constexpr bool kCompactValueSlots = false;
 #endif
 using tValueSlot = std::conditional_t<kCompactValueSlots, uint16_t, tWideValueSlot>;
 
-// Fields of a compact slot: the position above, the place in the table in
-// the low bits.
-inline constexpr unsigned kCompactPlaceBits = 4;
+// Fields of a compact slot: the table's position above, the row's ordinal
+// in that table in the low bits.
+inline constexpr unsigned kCompactOrdinalBits = 4;
 
 constexpr unsigned bitsFor(std::size_t largest) {
     unsigned bits = 0;
@@ -104,20 +102,19 @@ constexpr unsigned bitsFor(std::size_t largest) {
 
 constexpr bool compactSlotsFit() {
     for (const tEnumTable& table : kEnumTables)
-        if (table.count > (1u << kCompactPlaceBits)) return false;
-    return bitsFor(kEnumTableCount - 1) + kCompactPlaceBits <= 16;
+        if (table.count > (1u << kCompactOrdinalBits)) return false;
+    return bitsFor(kEnumTableCount - 1) + kCompactOrdinalBits <= 16;
 }
-static_assert(compactSlotsFit(), "a table's position and a place in it fit a compact slot");
+static_assert(compactSlotsFit(), "a table's position and a row's ordinal in it fit a compact slot");
 
 // Row k's slot, of either form.
 template <class tSlot>
-constexpr tSlot valueSlotOfRow(std::size_t k, uint32_t) {
-    const tRowPlace place = kRowPlaces[k];
+constexpr tSlot valueSlotOfRow(std::size_t k) {
+    const tRowOwner owner = kRowOwners[k];
     if constexpr (std::is_integral_v<tSlot>) {
-        return static_cast<tSlot>(place.position << kCompactPlaceBits | place.row);
+        return static_cast<tSlot>(owner.position << kCompactOrdinalBits | owner.ordinal);
     } else {
-        const tEnumTable& table = kEnumTables[place.position];
-        return {static_cast<uint16_t>(table.attributeID), static_cast<uint16_t>(table.rows[place.row].key),
+        return {kTableRecords[owner.position].attributeID, static_cast<uint16_t>(kStoredRows[k].key),
                 kTextPlaces.at[k]};
     }
 }
@@ -126,7 +123,7 @@ constexpr tSlot valueSlotOfRow(std::size_t k, uint32_t) {
 // slot, so no key that lands there matches it.
 // A build that stops here found no layout: raise kValueSlotBits.
 inline constexpr tDisplacedIndex<kValueBucketBits, kValueSlotBits, tValueSlot> kValueIndex =
-    buildIndex<kValueBucketBits, kValueSlotBits>(valueHashes, valueSlotOfRow<tValueSlot>(0, 0),
+    buildIndex<kValueBucketBits, kValueSlotBits>(valueHashes, valueSlotOfRow<tValueSlot>(0),
                                                  valueSlotOfRow<tValueSlot>);
 static_assert(kValueIndex.seed < kSeedLimit, "no layout for the value index: raise kValueSlotBits");
 
@@ -143,8 +140,9 @@ struct tValueCandidate {
 template <class tSlot>
 constexpr tValueCandidate candidateOf(const tSlot& slot) {
     if constexpr (std::is_integral_v<tSlot>) {
-        const std::size_t position = slot >> kCompactPlaceBits;
-        const std::size_t row = std::size_t(kFirstRows[position]) + (slot & ((1u << kCompactPlaceBits) - 1));
+        const std::size_t position = slot >> kCompactOrdinalBits;
+        const std::size_t row =
+            std::size_t(kTableRecords[position].firstRow) + (slot & ((1u << kCompactOrdinalBits) - 1));
         return {kStoredRows[row].text, static_cast<uint32_t>(kTableRecords[position].attributeID),
                 static_cast<uint32_t>(kStoredRows[row].key)};
     } else {
@@ -163,19 +161,19 @@ constexpr bool candidateMatches(const tValueCandidate& candidate, int32_t attrib
             (candidate.value ^ static_cast<uint32_t>(value))) == 0;
 }
 
-// The table of one attribute; null for any other ID. Read while compiling
-// and by the tests; the library's lookups take the position.
-constexpr const tEnumTable* findEnumTable(int32_t attributeID) {
-    const tEnumTable& table = kEnumTables[kAttributeIndex.at(attributeHash(attributeID, kAttributeIndex.seed))];
-    return table.attributeID == attributeID ? &table : nullptr;
-}
-
 inline constexpr std::size_t kNoPosition = ~std::size_t(0);
 
 // The catalogue position that the slot of `attributeID` holds: that
 // attribute's, or for any other ID some position whose attribute differs.
 constexpr std::size_t enumPositionSlot(int32_t attributeID) {
     return kAttributeIndex.at(attributeHash(attributeID, kAttributeIndex.seed));
+}
+
+// The table of one attribute; null for any other ID. Read while compiling
+// and by the tests; the library's lookups take the position.
+constexpr const tEnumTable* findEnumTable(int32_t attributeID) {
+    const tEnumTable& table = kEnumTables[enumPositionSlot(attributeID)];
+    return table.attributeID == attributeID ? &table : nullptr;
 }
 
 // The catalogue position of one attribute; kNoPosition for any other ID.

@@ -1,10 +1,12 @@
-// The rows of the enumerated value catalogue as constant data, expanded
-// from enumValueTables.def: each row's value, either written beside its name
-// or that of its value word (enumValueWords.def), the name without the
-// attribute's type stem; tables of equal rows sharing one run of storage;
-// and one entry per attribute. The indexes over them are in
-// enumCatalogueIndexes.h and enumTypeNameIndex.h. Included only by the
-// catalogue's readers.
+// The enumerated value catalogue as constant data, expanded from
+// enumValueTables.def: each row's value, either written beside its name or
+// that of its value word (enumValueWords.def), the name without the
+// attribute's type stem. The catalogue as written is read only while
+// compiling; buildCatalogue() turns it into what the library stores (the
+// rows, one record per table, the type records), the text pool first. The
+// words used here for rows, texts, places and slots are those of
+// docs/developing.md. The indexes over them are in enumCatalogueIndexes.h
+// and enumTypeNameIndex.h. Included only by the catalogue's readers.
 #ifndef ZYNVEXAU_ENUMCATALOGUEROWS_H
 #define ZYNVEXAU_ENUMCATALOGUEROWS_H
 
@@ -93,66 +95,78 @@ enum tEnumTableIndex : std::size_t {
 
 inline constexpr std::size_t kEnumTableCount = kEnumTableIndexEnd;
 
-// The rows of each table as written. Read only while compiling.
-struct tWrittenRows {
+// The catalogue as written, one entry per attribute: its ID, its type name
+// (or null) and its resolved rows. Read only while compiling; what the
+// library stores is built from it below (kCatalogue).
+struct tWrittenTable {
+    int32_t attributeID;
+    const char* typeName;
     const tStringTableEntry* rows;
     uint32_t count;
 };
 
-inline constexpr tWrittenRows kWrittenRows[] = {
-#define VEXA_ENUM(id, type, rowList) {kRows##id.data(), static_cast<uint32_t>(kRows##id.size())},
+inline constexpr tWrittenTable kWrittenTables[] = {
+#define VEXA_ENUM(id, type, rowList) {id, type, kRows##id.data(), static_cast<uint32_t>(kRows##id.size())},
 #include "internal/enumValueTables.def"
 };
 
+static_assert(sizeof kWrittenTables / sizeof kWrittenTables[0] == kEnumTableCount, "one entry per attribute");
+
+// The counts that size the stored arrays.
 constexpr std::size_t storedRowCount() {
     std::size_t n = 0;
-    for (const tWrittenRows& table : kWrittenRows) n += table.count;
+    for (const tWrittenTable& table : kWrittenTables) n += table.count;
+    return n;
+}
+
+constexpr std::size_t typeNameCount() {
+    std::size_t n = 0;
+    for (const tWrittenTable& table : kWrittenTables) n += table.typeName != nullptr;
     return n;
 }
 
 inline constexpr std::size_t kStoredRowCount = storedRowCount();
+inline constexpr std::size_t kTypeNameCount = typeNameCount();
 
-// Every table's rows, in catalogue order: each attribute has a row array of
-// its own, and no two attributes share one. The layout, with each table's
-// first place, is read only while compiling; the library stores the rows
-// alone (kStoredRows), their texts in one pool (kTextPool, below), where
-// each distinct text is stored once whatever the compiler merges.
-struct tRowLayout {
-    std::array<tStringTableEntry, kStoredRowCount> rows;
-    std::array<uint32_t, kEnumTableCount> offset;
+// Each stored row's owner: its table's position and the row's ordinal
+// there. The
+// rows are stored table after table, so row number k is the k-th row of the
+// catalogue as written. Read only while compiling.
+struct tRowOwner {
+    uint16_t position;
+    uint16_t ordinal;
 };
 
-constexpr tRowLayout layRows() {
-    tRowLayout layout{};
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < kEnumTableCount; ++i) {
-        layout.offset[i] = static_cast<uint32_t>(next);
-        for (uint32_t r = 0; r < kWrittenRows[i].count; ++r) layout.rows[next++] = kWrittenRows[i].rows[r];
-    }
-    return layout;
+constexpr std::array<tRowOwner, kStoredRowCount> rowOwners() {
+    std::array<tRowOwner, kStoredRowCount> owners{};
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < kEnumTableCount; ++i)
+        for (uint32_t r = 0; r < kWrittenTables[i].count; ++r)
+            owners[k++] = {static_cast<uint16_t>(i), static_cast<uint16_t>(r)};
+    return owners;
 }
 
-inline constexpr tRowLayout kRowLayout = layRows();
+inline constexpr std::array<tRowOwner, kStoredRowCount> kRowOwners = rowOwners();
 
-// The catalogue's texts, each distinct text once, one after another with
-// its terminator. The stored rows point into this one array: a text is one
-// object however often it is handed out or the compiler copies literals,
-// and an index may name it by its place. `at` is each stored row's text's
-// place, `bytes` the array's size.
+constexpr const tStringTableEntry& writtenRow(std::size_t k) {
+    return kWrittenTables[kRowOwners[k].position].rows[kRowOwners[k].ordinal];
+}
+
+// Each distinct text once, one after another with its terminator: the
+// stored rows point into this one array, so that a text is one object
+// however often it is handed out or the compiler copies literals, and an
+// index may name it by its place (its offset in the pool). `at` is each
+// row number's text place, `bytes` the pool's size. Read only while
+// compiling; the pool itself is kTextPool.
 struct tTextPlaces {
     std::array<uint16_t, kStoredRowCount> at;
     std::size_t bytes;
 };
 
-constexpr std::array<const char*, kStoredRowCount> writtenTexts() {
-    std::array<const char*, kStoredRowCount> texts{};
-    for (std::size_t i = 0; i < kStoredRowCount; ++i) texts[i] = kRowLayout.rows[i].text;
-    return texts;
-}
-
 // Each distinct text at the next free place, in order of first appearance.
 constexpr tTextPlaces placeTexts() {
-    constexpr std::array<const char*, kStoredRowCount> texts = writtenTexts();
+    std::array<const char*, kStoredRowCount> texts{};
+    for (std::size_t k = 0; k < kStoredRowCount; ++k) texts[k] = writtenRow(k).text;
     const tTextGroups<kStoredRowCount> groups = groupTexts(texts);
     std::array<uint16_t, kStoredRowCount> placeOfGroup{};
     tTextPlaces places{};
@@ -160,52 +174,104 @@ constexpr tTextPlaces placeTexts() {
         placeOfGroup[g] = static_cast<uint16_t>(places.bytes);
         places.bytes += textLength(texts[groups.firstRow[g]]) + 1;
     }
-    for (std::size_t i = 0; i < kStoredRowCount; ++i) places.at[i] = placeOfGroup[groups.groupOf[i]];
+    for (std::size_t k = 0; k < kStoredRowCount; ++k) places.at[k] = placeOfGroup[groups.groupOf[k]];
     return places;
 }
 
 inline constexpr tTextPlaces kTextPlaces = placeTexts();
-static_assert(kTextPlaces.bytes <= 0x10000, "a text's place fits 16 bits");
+static_assert(kTextPlaces.bytes <= 0x10000, "a text place fits 16 bits");
 
+// The pool is stored apart from the rest of the catalogue, and first: the
+// rows point into it, and a constant may point only into an object that
+// already exists.
 constexpr std::array<char, kTextPlaces.bytes> poolTexts() {
     std::array<char, kTextPlaces.bytes> pool{};
-    for (std::size_t i = 0; i < kStoredRowCount; ++i) {
-        const char* text = kRowLayout.rows[i].text;
-        for (std::size_t k = 0; text[k] != '\0'; ++k) pool[kTextPlaces.at[i] + k] = text[k];
+    for (std::size_t k = 0; k < kStoredRowCount; ++k) {
+        const char* text = writtenRow(k).text;
+        for (std::size_t c = 0; text[c] != '\0'; ++c) pool[kTextPlaces.at[k] + c] = text[c];
     }
     return pool;
 }
 
 inline constexpr std::array<char, kTextPlaces.bytes> kTextPool = poolTexts();
 
-constexpr std::array<tStringTableEntry, kStoredRowCount> storedRows() {
-    std::array<tStringTableEntry, kStoredRowCount> rows = kRowLayout.rows;
-    for (std::size_t i = 0; i < kStoredRowCount; ++i) rows[i].text = kTextPool.data() + kTextPlaces.at[i];
-    return rows;
+// The type names, each in a record of its own with its length and its
+// attribute, the name padded with NULs to a fixed width: the type-name
+// lookup reads one record for its whole check, in whole blocks. The
+// records follow the catalogue's order, and a record's type number is its
+// index among them; one more record, empty, with attribute 0, ends them
+// (the lookup's empty slots lead there).
+inline constexpr std::size_t kTypeNameWidth = 48;
+
+struct tTypeRecord {
+    char name[kTypeNameWidth];
+    int32_t attributeID;
+    uint16_t length;
+};
+
+constexpr bool typeNamesFitTheirRecords() {
+    for (const tWrittenTable& table : kWrittenTables)
+        if (table.typeName != nullptr && textLength(table.typeName) >= kTypeNameWidth) return false;
+    return true;
+}
+static_assert(typeNamesFitTheirRecords(), "every type name and a NUL fit a record");
+
+// A table as the lookups read it: 8 bytes, numbers instead of pointers,
+// so that it needs no relocation at load time and a lookup by attribute
+// reads one record. Attribute IDs and values fit 16 bits (checked below).
+inline constexpr uint16_t kNoTypeName = 0xFFFF;
+
+struct tTableRecord {
+    uint16_t attributeID;
+    uint16_t typeNumber;  // kNoTypeName: none
+    uint16_t count;
+    uint16_t firstRow;  // row number of its first row
+};
+
+static_assert(sizeof(tTableRecord) == 8, "a record is two words");
+static_assert(kTypeNameCount < kNoTypeName && kStoredRowCount <= 0xFFFF, "type and row numbers fit 16 bits");
+
+// What the library stores of the catalogue, besides the text pool: every
+// table's rows in catalogue order (row number k at k), one record per
+// table, and the type records.
+struct tCatalogue {
+    std::array<tStringTableEntry, kStoredRowCount> rows;
+    std::array<tTableRecord, kEnumTableCount> tables;
+    std::array<tTypeRecord, kTypeNameCount + 1> typeRecords;
+};
+
+// The one builder of the stored catalogue.
+constexpr tCatalogue buildCatalogue() {
+    tCatalogue catalogue{};
+    std::size_t row = 0;
+    std::size_t type = 0;
+    for (std::size_t i = 0; i < kEnumTableCount; ++i) {
+        const tWrittenTable& table = kWrittenTables[i];
+        const bool typed = table.typeName != nullptr;
+        catalogue.tables[i] = {static_cast<uint16_t>(table.attributeID),
+                               typed ? static_cast<uint16_t>(type) : kNoTypeName, static_cast<uint16_t>(table.count),
+                               static_cast<uint16_t>(row)};
+        for (uint32_t r = 0; r < table.count; ++r, ++row)
+            catalogue.rows[row] = {table.rows[r].key, kTextPool.data() + kTextPlaces.at[row]};
+        if (!typed) continue;
+        tTypeRecord& record = catalogue.typeRecords[type++];
+        const std::size_t length = textLength(table.typeName);
+        for (std::size_t c = 0; c < length; ++c) record.name[c] = table.typeName[c];
+        record.attributeID = table.attributeID;
+        record.length = static_cast<uint16_t>(length);
+    }
+    return catalogue;
 }
 
-inline constexpr std::array<tStringTableEntry, kStoredRowCount> kStoredRows = storedRows();
+inline constexpr tCatalogue kCatalogue = buildCatalogue();
+inline constexpr const std::array<tStringTableEntry, kStoredRowCount>& kStoredRows = kCatalogue.rows;
+inline constexpr const std::array<tTableRecord, kEnumTableCount>& kTableRecords = kCatalogue.tables;
+inline constexpr const std::array<tTypeRecord, kTypeNameCount + 1>& kTypeRecords = kCatalogue.typeRecords;
 
-// One catalogue entry: the attribute, its type name (or null) and its rows.
-// Read while compiling; what the lookups read at run time is kTableRecords.
-struct tEnumTable {
-    int32_t attributeID;
-    const char* typeName;
-    const tStringTableEntry* rows;
-    uint32_t count;
-};
-
-inline constexpr tEnumTable kEnumTables[] = {
-#define VEXA_ENUM(id, type, rowList) \
-    {id, type, kStoredRows.data() + kRowLayout.offset[kEnumTableIndex##id], static_cast<uint32_t>(kRows##id.size())},
-#include "internal/enumValueTables.def"
-};
-
-static_assert(sizeof kEnumTables / sizeof kEnumTables[0] == kEnumTableCount, "one entry per attribute");
-
-// Attribute IDs and values fit 16 bits, so that an index slot holds both.
+// Attribute IDs and values fit 16 bits, so that a record and an index slot
+// hold them.
 constexpr bool keysFit16Bits() {
-    for (const tEnumTable& table : kEnumTables) {
+    for (const tWrittenTable& table : kWrittenTables) {
         if (table.attributeID < 0 || table.attributeID > 0xFFFF) return false;
         for (uint32_t r = 0; r < table.count; ++r)
             if (table.rows[r].key < 0 || table.rows[r].key > 0xFFFF) return false;
@@ -214,149 +280,54 @@ constexpr bool keysFit16Bits() {
 }
 static_assert(keysFit16Bits(), "attribute IDs and values fit 16 bits");
 
-// The type names, each in a record of its own with its length and its
-// attribute, the name padded with NULs to a fixed width: the type-name
-// lookup reads one record for its whole check, in whole 8-byte words. The
-// records follow the catalogue's order; one more, empty, with attribute 0,
-// ends them (the lookup's empty slots lead there). A table record names its
-// type by a place here instead of a pointer.
-inline constexpr std::size_t kTypeNameWidth = 48;
+// The stored rows of the table at `position`.
+constexpr const tStringTableEntry* rowsAt(std::size_t position) {
+    return kStoredRows.data() + kTableRecords[position].firstRow;
+}
 
-struct tTypeRecord {
-    char name[kTypeNameWidth];
+// `text` when `keep` holds, else null: chosen by a mask, not a branch, so
+// that a lookup has no exit to predict whichever way its keys fall.
+inline const char* textOrNull(const char* text, bool keep) {
+    const std::uintptr_t mask = std::uintptr_t(0) - static_cast<std::uintptr_t>(keep);
+    return reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(text) & mask);
+}
+
+// The type name of the table at `position`, or null, so that a lookup that
+// has the record waits for nothing more.
+inline const char* typeNameAt(std::size_t position) {
+    const uint16_t at = kTableRecords[position].typeNumber;
+    const bool named = at != kNoTypeName;
+    return textOrNull(kTypeRecords[named ? at : 0].name, named);
+}
+
+// The stored texts by row number, for the indexes over all rows.
+constexpr std::array<const char*, kStoredRowCount> storedTexts() {
+    std::array<const char*, kStoredRowCount> texts{};
+    for (std::size_t k = 0; k < kStoredRowCount; ++k) texts[k] = kStoredRows[k].text;
+    return texts;
+}
+
+// A stored table as the checks and the tests read it, with pointers: the
+// attribute, its type name in its record (or null), its stored rows.
+struct tEnumTable {
     int32_t attributeID;
-    uint16_t length;
-    uint16_t position;  // in kEnumTables
+    const char* typeName;
+    const tStringTableEntry* rows;
+    uint32_t count;
 };
 
-constexpr std::size_t typeNameCount() {
-    std::size_t n = 0;
-    for (const tEnumTable& table : kEnumTables) n += table.typeName != nullptr;
-    return n;
-}
-
-inline constexpr std::size_t kTypeNameCount = typeNameCount();
-
-constexpr std::array<tTypeRecord, kTypeNameCount + 1> typeRecords() {
-    std::array<tTypeRecord, kTypeNameCount + 1> records{};
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < kEnumTableCount; ++i) {
-        const char* name = kEnumTables[i].typeName;
-        if (name == nullptr) continue;
-        tTypeRecord& record = records[next++];
-        for (std::size_t c = 0; c < textLength(name); ++c) record.name[c] = name[c];
-        record.attributeID = kEnumTables[i].attributeID;
-        record.length = static_cast<uint16_t>(textLength(name));
-        record.position = static_cast<uint16_t>(i);
-    }
-    return records;
-}
-
-inline constexpr std::array<tTypeRecord, kTypeNameCount + 1> kTypeRecords = typeRecords();
-
-constexpr bool typeNamesFitTheirRecords() {
-    for (const tEnumTable& table : kEnumTables)
-        if (table.typeName != nullptr && textLength(table.typeName) >= kTypeNameWidth) return false;
-    return true;
-}
-static_assert(typeNamesFitTheirRecords(), "every type name and a NUL fit a record");
-
-// A catalogue entry as the lookups read it at run time: places instead of
-// pointers, 8 bytes instead of 16 and no load-time relocation. The
-// attribute ID sits beside the type name's place, so that a lookup by
-// attribute reads one record; the first rows, which only the listing reads,
-// are apart (kFirstRows).
-inline constexpr uint16_t kNoTypeName = 0xFFFF;
-
-struct tTableRecord {
-    int32_t attributeID;
-    uint16_t typeName;  // place in kTypeRecords; kNoTypeName: none
-    uint16_t count;
-};
-
-static_assert(sizeof(tTableRecord) == 8, "a record is two words");
-static_assert(kTypeNameCount < kNoTypeName && kStoredRowCount <= 0xFFFF, "places fit 16 bits");
-
-constexpr std::array<tTableRecord, kEnumTableCount> tableRecords() {
-    std::array<tTableRecord, kEnumTableCount> records{};
-    std::size_t name = 0;
-    for (std::size_t i = 0; i < kEnumTableCount; ++i) {
-        const tEnumTable& table = kEnumTables[i];
-        records[i] = {table.attributeID, table.typeName != nullptr ? static_cast<uint16_t>(name) : kNoTypeName,
-                      static_cast<uint16_t>(table.count)};
-        if (table.typeName != nullptr) ++name;
-    }
-    return records;
-}
-
-inline constexpr std::array<tTableRecord, kEnumTableCount> kTableRecords = tableRecords();
-
-// Each table's first row in kStoredRows.
-constexpr std::array<uint16_t, kEnumTableCount> firstRows() {
-    std::array<uint16_t, kEnumTableCount> first{};
-    for (std::size_t i = 0; i < kEnumTableCount; ++i) first[i] = static_cast<uint16_t>(kRowLayout.offset[i]);
-    return first;
-}
-
-inline constexpr std::array<uint16_t, kEnumTableCount> kFirstRows = firstRows();
-
-constexpr bool recordsMatchTables() {
+constexpr std::array<tEnumTable, kEnumTableCount> enumTables() {
+    std::array<tEnumTable, kEnumTableCount> tables{};
     for (std::size_t i = 0; i < kEnumTableCount; ++i) {
         const tTableRecord& record = kTableRecords[i];
-        const tEnumTable& table = kEnumTables[i];
-        if (record.attributeID != table.attributeID || record.count != table.count) return false;
-        if (kStoredRows.data() + kFirstRows[i] != table.rows) return false;
-        if ((record.typeName == kNoTypeName) != (table.typeName == nullptr)) return false;
-        if (table.typeName != nullptr && !textEqual(kTypeRecords[record.typeName].name, table.typeName)) return false;
+        tables[i] = {record.attributeID,
+                     record.typeNumber != kNoTypeName ? kTypeRecords[record.typeNumber].name : nullptr, rowsAt(i),
+                     record.count};
     }
-    return true;
-}
-static_assert(recordsMatchTables(), "each record names its table's attribute, rows and type name");
-
-// The type name of the table at `position`, or null: chosen by a mask, not
-// a branch, so that a lookup that has the record waits for nothing more.
-inline const char* typeNameAt(std::size_t position) {
-    const uint16_t at = kTableRecords[position].typeName;
-    const bool named = at != kNoTypeName;
-    const std::uintptr_t keep = std::uintptr_t(0) - static_cast<std::uintptr_t>(named);
-    return reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(kTypeRecords[named ? at : 0].name) & keep);
+    return tables;
 }
 
-constexpr const tStringTableEntry* rowsAt(std::size_t position) { return kStoredRows.data() + kFirstRows[position]; }
-
-// Each row in catalogue order: its table's position and its place there.
-struct tRowPlace {
-    uint16_t position;
-    uint16_t row;
-};
-
-constexpr std::array<tRowPlace, kStoredRowCount> rowPlaces() {
-    std::array<tRowPlace, kStoredRowCount> places{};
-    std::size_t k = 0;
-    for (std::size_t i = 0; i < kEnumTableCount; ++i)
-        for (uint32_t r = 0; r < kEnumTables[i].count; ++r)
-            places[k++] = {static_cast<uint16_t>(i), static_cast<uint16_t>(r)};
-    return places;
-}
-
-inline constexpr std::array<tRowPlace, kStoredRowCount> kRowPlaces = rowPlaces();
-
-// Row k in catalogue order is stored row k: every table stores rows of its
-// own, one table after another. The indexes over all rows rely on it.
-constexpr bool storedInCatalogueOrder() {
-    for (std::size_t k = 0; k < kStoredRowCount; ++k)
-        if (kEnumTables[kRowPlaces[k].position].rows + kRowPlaces[k].row != kStoredRows.data() + k) return false;
-    return true;
-}
-static_assert(storedInCatalogueOrder(), "the rows are stored in catalogue order");
-
-constexpr std::size_t typedTableCount() {
-    std::size_t n = 0;
-    for (const tEnumTable& table : kEnumTables) n += table.typeName != nullptr;
-    return n;
-}
-
-inline constexpr std::size_t kTypedTableCount = typedTableCount();
+inline constexpr std::array<tEnumTable, kEnumTableCount> kEnumTables = enumTables();
 
 }  // namespace catalogue
 }  // namespace nZYNVEXA100

@@ -1,27 +1,24 @@
-// Enum type name to attribute ID, through a direct-mapped table laid out at
-// compile time. A lookup measures the name and reads one 4-byte slot chosen
-// by the 8 bytes after the common "Vorda" (which every name is long enough
-// to hold) and the length: the attribute, the length and the place of the
-// one type record that can match. It leaves at once when the lengths differ
-// and otherwise compares the name with the record's. The window sits at a
-// fixed place, so that it is read while strlen still runs and the slot
-// waits only for the length; the slot holds the answer, so that a caller
-// waiting for it waits for no record. The few names that agree in window
-// and length share a slot, which sends them to a short list. No byte of the
-// name at or past the length that strlen gave is read.
+// Enum type name to attribute ID, through a table of one slot per key laid
+// out at compile time. A lookup measures the name and reads one 3-byte slot
+// chosen by the 8 bytes after the common "Vorda" (which every name is long
+// enough to hold) and the length: the length and the type record of the one
+// name that can match. The window sits at a fixed offset, so that it is read
+// while strlen still runs and the slot waits only for the length. The
+// record is compared whatever the lengths, and the answer taken from it by
+// a mask, so that no exit depends on how a name differs. The few names that
+// agree in window and length share a slot, which names the second too. No
+// byte of the name at or past the length that strlen gave is read.
 #ifndef ZYNVEXAU_ENUMTYPENAMEINDEX_H
 #define ZYNVEXAU_ENUMTYPENAMEINDEX_H
 
 #include "internal/displacedHash.h"
-#include "internal/littleEndianWord.h"
 #include "internal/enumCatalogueRows.h"
+#include "internal/littleEndianWord.h"
+#include "internal/measuredName.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace nZYNVEXA100 {
 namespace catalogue {
@@ -47,10 +44,12 @@ static_assert(kShortestTypeName >= kTypeNamePrefixLength + 8, "every name holds 
 // The window after the prefix.
 constexpr uint64_t typeNameWindow(const char* name) { return littleEndianWord(name + kTypeNamePrefixLength); }
 
-// 94 names in 512 slots (fill 0.18). The top bits of the window's product,
-// with the length times 8 xored in, choose a slot; the multiplier is the
-// first of a fixed sequence for which only names of equal window and length
-// share a slot (two pairs, which differ only further on).
+// 94 names in 512 slots (fill 0.18), one bucket, so that no displacement
+// is read: the top bits of the window's product, with the length times 8
+// xored in, give the slot. The seed chooses the multiplier, the first of a
+// fixed sequence for which only names of equal window and length share a
+// slot (two pairs, which differ only further on). The one displacement
+// builder lays it out, over the names grouped by window and length.
 inline constexpr unsigned kTypeNameSlotBits = 9;
 inline constexpr std::size_t kTypeNameSlots = std::size_t(1) << kTypeNameSlotBits;
 inline constexpr unsigned kTypeNameLengthShift = 3;
@@ -64,165 +63,132 @@ constexpr uint64_t typeSlotMultiplier(uint64_t n) {
     return (z ^ (z >> 31)) | 1;
 }
 
-constexpr std::size_t typeSlotOf(uint64_t window, std::size_t length, uint64_t multiplier) {
-    return static_cast<std::size_t>((window * multiplier) >> (64 - kTypeNameSlotBits)) ^
-           (length << kTypeNameLengthShift);
+constexpr uint32_t typeNameHash(uint64_t window, std::size_t length, uint64_t multiplier) {
+    return static_cast<uint32_t>((window * multiplier) >> (64 - kTypeNameSlotBits) ^ (length << kTypeNameLengthShift));
 }
 
-// A slot holds the attribute, the length and the place of the record of
-// the one name that leads there. An empty slot has length 0, which no name
-// has. A slot shared by names of equal window and length has the length
-// with kSharedTypeSlot set, the place of their run in `shared` and its size
-// in place of the attribute.
+// The names grouped by window and length: each group's first name (its
+// type number) and the other name, if any, that shares its slot.
+inline constexpr uint8_t kNoPartner = static_cast<uint8_t>(kTypeNameCount);
+static_assert(kTypeNameCount < 0xFF, "a type number fits a byte, beside the empty record's");
+
+struct tTypeNameGroups {
+    std::array<uint8_t, kTypeNameCount> first{};
+    std::array<uint8_t, kTypeNameCount> partner{};
+    std::size_t count = 0;
+    bool pairsAtMost = true;
+};
+
+constexpr tTypeNameGroups groupTypeNames() {
+    tTypeNameGroups groups{};
+    for (std::size_t k = 0; k < kTypeNameCount; ++k) {
+        const tTypeRecord& record = kTypeRecords[k];
+        std::size_t g = 0;
+        while (g < groups.count && !(kTypeRecords[groups.first[g]].length == record.length &&
+                                     typeNameWindow(kTypeRecords[groups.first[g]].name) == typeNameWindow(record.name)))
+            ++g;
+        if (g == groups.count) {
+            groups.first[groups.count] = static_cast<uint8_t>(k);
+            groups.partner[groups.count++] = kNoPartner;
+        } else {
+            groups.pairsAtMost = groups.pairsAtMost && groups.partner[g] == kNoPartner;
+            groups.partner[g] = static_cast<uint8_t>(k);
+        }
+    }
+    return groups;
+}
+
+inline constexpr tTypeNameGroups kTypeNameGroups = groupTypeNames();
+static_assert(kTypeNameGroups.pairsAtMost, "at most two names share a window and a length");
+
+// A slot: the length of the names that lead there (0 in an empty slot,
+// which no name has), the type number of the first, and that of the other
+// name of the same window and length (kNoPartner, the empty record, when
+// there is none).
 struct tTypeNameSlot {
-    uint16_t attributeID;
     uint8_t length;
     uint8_t record;
-};
-inline constexpr uint8_t kSharedTypeSlot = 0x80;
-static_assert(kTypeNameCount <= 0xFF, "a record's place fits a byte");
-static_assert(kLongestTypeName < kSharedTypeSlot, "a length leaves the shared mark free");
-
-struct tTypeNameIndex {
-    uint64_t seed;  // place of the multiplier in typeSlotMultiplier's sequence
-    uint64_t multiplier;
-    std::array<tTypeNameSlot, kTypeNameSlots> slots;
-    std::array<uint8_t, kTypeNameCount> shared;  // places in kTypeRecords
-    std::size_t sharedCount;
+    uint8_t partner;
 };
 
-// For each name, the first name of equal window and length (itself if none
-// comes before it).
-constexpr std::array<std::size_t, kTypeNameCount> typeNameFirstAlike() {
-    std::array<std::size_t, kTypeNameCount> first{};
-    for (std::size_t k = 0; k < kTypeNameCount; ++k) {
-        first[k] = k;
-        for (std::size_t j = 0; j < k && first[k] == k; ++j)
-            if (kTypeRecords[j].length == kTypeRecords[k].length &&
-                typeNameWindow(kTypeRecords[j].name) == typeNameWindow(kTypeRecords[k].name))
-                first[k] = j;
+inline constexpr std::size_t kTypeNameGroupCount = kTypeNameGroups.count;
+
+constexpr std::array<uint32_t, kTypeNameGroupCount> typeNameHashes(uint32_t seed) {
+    const uint64_t multiplier = typeSlotMultiplier(seed);
+    std::array<uint32_t, kTypeNameGroupCount> hashes{};
+    for (std::size_t g = 0; g < kTypeNameGroupCount; ++g) {
+        const tTypeRecord& record = kTypeRecords[kTypeNameGroups.first[g]];
+        hashes[g] = typeNameHash(typeNameWindow(record.name), record.length, multiplier);
     }
-    return first;
+    return hashes;
 }
 
-inline constexpr uint64_t kTypeSeedLimit = 4096;
-
-constexpr tTypeNameIndex buildTypeNameIndex() {
-    constexpr std::array<std::size_t, kTypeNameCount> first = typeNameFirstAlike();
-    std::array<uint64_t, kTypeNameCount> windows{};
-    for (std::size_t k = 0; k < kTypeNameCount; ++k) windows[k] = typeNameWindow(kTypeRecords[k].name);
-    // A slot is taken for this seed when its stamp is the seed plus one, so
-    // that no seed clears the table.
-    std::array<uint32_t, kTypeNameSlots> stamp{};
-    for (uint64_t seed = 0; seed < kTypeSeedLimit; ++seed) {
-        const uint32_t mark = static_cast<uint32_t>(seed + 1);
-        const uint64_t multiplier = typeSlotMultiplier(seed);
-        bool placed = true;
-        for (std::size_t k = 0; k < kTypeNameCount && placed; ++k) {
-            if (first[k] != k) continue;
-            uint32_t& taken = stamp[typeSlotOf(windows[k], kTypeRecords[k].length, multiplier)];
-            placed = taken != mark;
-            taken = mark;
-        }
-        if (!placed) continue;
-        tTypeNameIndex index{seed, multiplier, {}, {}, 0};
-        for (tTypeNameSlot& slot : index.slots) slot = {0, 0, static_cast<uint8_t>(kTypeNameCount)};
-        for (std::size_t k = 0; k < kTypeNameCount; ++k) {
-            if (first[k] != k) continue;
-            const tTypeRecord& record = kTypeRecords[k];
-            tTypeNameSlot& slot = index.slots[typeSlotOf(windows[k], record.length, multiplier)];
-            std::size_t alike = 0;
-            for (std::size_t j = k; j < kTypeNameCount; ++j) alike += first[j] == k;
-            if (alike == 1) {
-                slot = {static_cast<uint16_t>(record.attributeID), static_cast<uint8_t>(record.length),
-                        static_cast<uint8_t>(k)};
-                continue;
-            }
-            slot = {static_cast<uint16_t>(alike), static_cast<uint8_t>(record.length | kSharedTypeSlot),
-                    static_cast<uint8_t>(index.sharedCount)};
-            for (std::size_t j = k; j < kTypeNameCount; ++j)
-                if (first[j] == k) index.shared[index.sharedCount++] = static_cast<uint8_t>(j);
-        }
-        return index;
-    }
-    return {kTypeSeedLimit, 0, {}, {}, 0};
+constexpr tTypeNameSlot typeNameSlotOfGroup(std::size_t g) {
+    const uint8_t first = kTypeNameGroups.first[g];
+    return {static_cast<uint8_t>(kTypeRecords[first].length), first, kTypeNameGroups.partner[g]};
 }
+
+// Multipliers tried before the build gives up: most fail, since every
+// group must land apart.
+inline constexpr uint32_t kTypeSeedLimit = 4096;
 
 // A build that stops here found no layout: raise kTypeNameSlotBits.
-inline constexpr tTypeNameIndex kTypeNameIndex = buildTypeNameIndex();
+inline constexpr displaced::tDisplacedIndex<0, kTypeNameSlotBits, tTypeNameSlot> kTypeNameIndex =
+    displaced::buildIndex<0, kTypeNameSlotBits>(typeNameHashes, tTypeNameSlot{0, kNoPartner, kNoPartner},
+                                                typeNameSlotOfGroup, kTypeSeedLimit);
 static_assert(kTypeNameIndex.seed < kTypeSeedLimit, "no layout for the type name index: raise kTypeNameSlotBits");
 
-constexpr std::size_t typeNameSlot(const char* name, std::size_t length) {
-    return typeSlotOf(typeNameWindow(name), length, kTypeNameIndex.multiplier);
+inline constexpr uint64_t kTypeNameMultiplier = typeSlotMultiplier(kTypeNameIndex.seed);
+
+constexpr const tTypeNameSlot& typeNameSlot(const char* name, std::size_t length) {
+    return kTypeNameIndex.at(typeNameHash(typeNameWindow(name), length, kTypeNameMultiplier));
 }
 
 constexpr bool everyTypeNameAtItsSlot() {
     for (std::size_t k = 0; k < kTypeNameCount; ++k) {
         const tTypeRecord& record = kTypeRecords[k];
-        const tTypeNameSlot& slot = kTypeNameIndex.slots[typeNameSlot(record.name, record.length)];
-        if (slot.length == record.length) {
-            if (slot.record != k || slot.attributeID != record.attributeID) return false;
-            continue;
-        }
-        if (slot.length != (record.length | kSharedTypeSlot) || slot.attributeID < 2) return false;
-        bool listed = false;
-        for (std::size_t i = slot.record; i < slot.record + slot.attributeID; ++i)
-            listed = listed || kTypeNameIndex.shared[i] == k;
-        if (!listed) return false;
+        const tTypeNameSlot& slot = typeNameSlot(record.name, record.length);
+        if (slot.length != record.length || (slot.record != k && slot.partner != k)) return false;
     }
     return true;
 }
-static_assert(everyTypeNameAtItsSlot(),
-              "each type name leads to its own slot, which holds its attribute, or to a shared slot that lists it");
+static_assert(everyTypeNameAtItsSlot(), "each type name leads to a slot of its length that names its record");
 
-inline constexpr displaced::tIndexFigures kTypeNameIndexFigures = {
-    "type name", kTypeNameCount, 0, kTypeNameSlots, static_cast<uint32_t>(kTypeNameIndex.seed), 0};
+inline constexpr displaced::tIndexFigures kTypeNameIndexFigures =
+    displaced::figuresOf("type name", kTypeNameCount, kTypeNameIndex);
 
-// Whether the `length` bytes at `name` are those of `record`'s name, of
-// that length, between kShortestTypeName and kLongestTypeName. The record
-// holds kTypeNameWidth readable bytes; of the name only the `length` are
-// read. The blocks at the start, the end and (for long names) in between
-// overlap as the length needs, so that the work does not branch on it;
-// with SSE2, only names shorter than one 16-byte block go the word way.
+// Whether the `length` bytes at `name` are those of `record`'s name, for a
+// length between kShortestTypeName and kLongestTypeName: the comparison of
+// every name lookup. The record holds kTypeNameWidth readable bytes; of
+// the name only the `length` are read.
 inline bool sameTypeName(const char* record, const char* name, std::size_t length) {
-#if defined(__SSE2__)
-    static_assert(kLongestTypeName <= 48 && 48 <= kTypeNameWidth, "three 16-byte blocks cover a name");
-    if (__builtin_expect(length >= 16, 1)) {
-        const std::size_t middle = length < 32 ? length - 16 : 16;
-        const auto block = [](const char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
-        __m128i same = _mm_cmpeq_epi8(block(record), block(name));
-        same = _mm_and_si128(same, _mm_cmpeq_epi8(block(record + middle), block(name + middle)));
-        same = _mm_and_si128(same, _mm_cmpeq_epi8(block(record + length - 16), block(name + length - 16)));
-        return _mm_movemask_epi8(same) == 0xFFFF;
-    }
-#endif
-    uint64_t differ = 0;
-    for (std::size_t i = 0; i < kLongestTypeName; i += 8) {
-        const std::size_t at = i + 8 <= length ? i : length - 8;
-        differ |= littleEndianWord(record + at) ^ littleEndianWord(name + at);
-    }
-    return differ == 0;
+    static_assert(kLongestTypeName < kTypeNameWidth, "a record holds the bytes of any name compared with it");
+    return measured::sameBytes<kLongestTypeName>(record, name, length);
 }
 
 // The attribute of the type named by the `length` bytes at `name` (0 for
-// none). `equal(candidate, name, length)` compares the bytes; it is called
-// only with a candidate of that very length, whose record holds
-// kTypeNameWidth bytes: once, or for a shared slot once per name there.
+// none). `equal(candidate, name, length)` compares the bytes of a record,
+// which holds kTypeNameWidth, with the name's; the answer takes it only for
+// a record of that very length. The slot's record is compared whether or
+// not its length agrees, and the answer chosen by a mask: a name that
+// differs in length or in a byte leaves by the path a hit takes, so that
+// the processor has no exit to predict. Only the two slots that two names
+// share compare a second record.
 template <class tEqual>
 inline int32_t probeTypeName(const char* name, std::size_t length, tEqual&& equal) {
-    // One unsigned comparison for both bounds.
+    // One unsigned comparison for both bounds: outside them the window
+    // and the comparison would read past the name or the record.
     if (length - kShortestTypeName > kLongestTypeName - kShortestTypeName) return 0;
-    const tTypeNameSlot slot = kTypeNameIndex.slots[typeNameSlot(name, length)];
-    if (slot.length != length) {
-        if (__builtin_expect(slot.length != (length | kSharedTypeSlot), 1)) return 0;
-        for (std::size_t i = slot.record; i < slot.record + slot.attributeID; ++i) {
-            const tTypeRecord& record = kTypeRecords[kTypeNameIndex.shared[i]];
-            if (equal(record.name, name, length)) return record.attributeID;
-        }
-        return 0;
+    const tTypeNameSlot& slot = typeNameSlot(name, length);
+    const bool lengthAgrees = slot.length == length;
+    const tTypeRecord& record = kTypeRecords[slot.record];
+    const bool same = lengthAgrees & equal(record.name, name, length);
+    int32_t answer = record.attributeID & -static_cast<int32_t>(same);
+    if (__builtin_expect(slot.partner != kNoPartner, 0)) {
+        const tTypeRecord& partner = kTypeRecords[slot.partner];
+        if (lengthAgrees && equal(partner.name, name, length)) answer = partner.attributeID;
     }
-    if (!equal(kTypeRecords[slot.record].name, name, length)) return 0;
-    return slot.attributeID;
+    return answer;
 }
 
 }  // namespace catalogue

@@ -4,7 +4,8 @@
 // one probe. A group lists its rows in stored order, so that every match,
 // and the count of them, comes without a scan.
 //
-// A slot packs its group's length, count and first member into one word.
+// A slot holds its group's length, count and first member, packed into one
+// word.
 // Where pointers are 8 bytes (Linux), the slot also holds the group's text
 // and its first answer, so that a name that names one row is answered from
 // the slot and one text. On Windows the slot is that word alone, 4 bytes,
@@ -26,22 +27,42 @@
 namespace nZYNVEXA100 {
 namespace reverse {
 
-// The fields of a slot's packed word, from the low bits: the text's length
-// (all ones in an empty slot, longer than any text), where the group's
-// rows begin among the index's members, and the group's count of rows.
-// The length takes the low byte, so that a lookup compares it from one
-// byte load, and the count the top bits, so that one shift gives it.
+// What a slot tells of its group of rows: the text's length (kNoLength in
+// an empty slot, longer than any text), where the group's rows begin among
+// the index's members, and how many rows it has.
+struct tGroup {
+    uint32_t length;
+    uint32_t firstMember;
+    uint32_t count;
+};
+
+// A group packed into one word, from the low bits: the length, the first
+// member, the count. The length takes the low byte, so that a lookup
+// compares it from one byte load, and the count the top bits, so that one
+// shift gives it.
 inline constexpr unsigned kLengthBits = 8;
-inline constexpr unsigned kFirstBits = 10;
+inline constexpr unsigned kFirstMemberBits = 10;
 inline constexpr unsigned kCountBits = 10;
-static_assert(kLengthBits + kFirstBits + kCountBits <= 32, "a slot's fields fit one word");
+static_assert(kLengthBits + kFirstMemberBits + kCountBits <= 32, "a group's fields fit one word");
 
 inline constexpr uint32_t kNoLength = (uint32_t(1) << kLengthBits) - 1;
 
-constexpr uint32_t packPlace(std::size_t length, std::size_t count, std::size_t first) {
-    return static_cast<uint32_t>(length | first << kLengthBits | count << (kLengthBits + kFirstBits));
+constexpr uint32_t packGroup(tGroup group) {
+    return group.length | group.firstMember << kLengthBits | group.count << (kLengthBits + kFirstMemberBits);
 }
-inline constexpr uint32_t kEmptyPlace = packPlace(kNoLength, 0, 0);
+constexpr tGroup unpackGroup(uint32_t packed) {
+    return {packed & kNoLength, packed >> kLengthBits & ((uint32_t(1) << kFirstMemberBits) - 1),
+            packed >> (kLengthBits + kFirstMemberBits)};
+}
+
+constexpr bool packsBack(tGroup group) {
+    const tGroup back = unpackGroup(packGroup(group));
+    return back.length == group.length && back.firstMember == group.firstMember && back.count == group.count;
+}
+static_assert(packsBack({0, 0, 0}) && packsBack({kNoLength, 0, 0}) &&
+                  packsBack({kNoLength, (1u << kFirstMemberBits) - 1, (1u << kCountBits) - 1}) &&
+                  packsBack({17, 0x2AA, 0x155}),
+              "a group packs and unpacks to itself, each field at its widest");
 
 #if defined(_WIN32)
 inline constexpr bool kSlotsHoldTexts = false;
@@ -49,31 +70,31 @@ inline constexpr bool kSlotsHoldTexts = false;
 inline constexpr bool kSlotsHoldTexts = true;
 #endif
 
-// A slot with its group's text and first answer beside the packed word.
+// A slot with its group's text and first answer beside the packed group.
 struct tWideSlot {
     const char* text;
     uint32_t firstAnswer;
-    uint32_t place;
+    uint32_t group;
 };
 
-// A slot of the packed word alone.
+// A slot of the packed group alone.
 struct tCompactSlot {
-    uint32_t place;
+    uint32_t group;
 };
 
 using tTextSlot = std::conditional_t<kSlotsHoldTexts, tWideSlot, tCompactSlot>;
 
 template <class tSlot>
 constexpr uint32_t lengthOf(const tSlot& slot) {
-    return slot.place & kNoLength;
+    return unpackGroup(slot.group).length;
 }
 template <class tSlot>
 constexpr uint32_t countOf(const tSlot& slot) {
-    return slot.place >> (kLengthBits + kFirstBits);
+    return unpackGroup(slot.group).count;
 }
 template <class tSlot>
 constexpr uint32_t firstOf(const tSlot& slot) {
-    return slot.place >> kLengthBits & ((uint32_t(1) << kFirstBits) - 1);
+    return unpackGroup(slot.group).firstMember;
 }
 
 // The answer of the slot's first member: beside a wide slot, and from
@@ -92,8 +113,8 @@ template <std::size_t N, unsigned BucketBits, unsigned SlotBits, std::size_t Lon
 struct tTextIndex : displaced::tDisplacedIndex<BucketBits, SlotBits, tSlot> {
     static constexpr std::size_t kLongest = Longest;
     static_assert(Longest < kNoLength, "every length fits a slot below the empty slot's: raise kLengthBits");
-    static_assert(N < (std::size_t(1) << kFirstBits) && N < (std::size_t(1) << kCountBits),
-                  "every member's place and every count fit a slot: raise kFirstBits or kCountBits");
+    static_assert(N < (std::size_t(1) << kFirstMemberBits) && N < (std::size_t(1) << kCountBits),
+                  "every first member and every count fit a slot: raise kFirstMemberBits or kCountBits");
 
     // The slot of the name, or null. `textOfMember(j)` is the text of the
     // index's member j; it is called at most once, for the one slot whose
@@ -149,7 +170,7 @@ constexpr std::size_t longestText(const std::array<const char*, N>& texts) {
 // The index of the texts that `Texts()` gives, in K groups of equal text,
 // with slots of type tSlot: the seed search is the one every displaced index uses.
 // `AnswerOf(i)` is the first answer a wide slot holds when row i begins its
-// group. A reader finds row i's text at place i of its own rows.
+// group. A reader finds row i's text in its own row i.
 template <auto Texts, unsigned BucketBits, unsigned SlotBits, auto AnswerOf, class tSlot = tTextSlot>
 struct tTextIndexer {
     static constexpr auto kTexts = Texts();
@@ -166,44 +187,33 @@ struct tTextIndexer {
             hashes[g] = measured::hashName(kTexts[kFirsts[g]], textLength(kTexts[kFirsts[g]]), seed);
         return hashes;
     }
-    // The group is kept in the first member's field until the rows are
-    // grouped.
-    static constexpr tSlot slotOfGroup(std::size_t g, uint32_t) {
-        tSlot slot{};
-        slot.place = packPlace(textLength(kTexts[kFirsts[g]]), 0, g);
-        return slot;
-    }
-    static constexpr tSlot emptySlot() {
-        tSlot slot{};
-        slot.place = kEmptyPlace;
-        return slot;
-    }
-
     // The rows grouped by text, each group in stored order, and where each
     // group starts. Not part of the index: a reader that needs the rows at
     // run time stores members().
     static constexpr tGrouping<N, K> kGrouping = groupRows<K>(kGroups.groupOf);
     static constexpr std::array<uint16_t, N> members() { return kGrouping.member; }
 
-    static constexpr tIndex build() {
-        tIndex index{};
-        static_cast<displaced::tDisplacedIndex<BucketBits, SlotBits, tSlot>&>(index) =
-            displaced::buildIndex<BucketBits, SlotBits>(hashes, emptySlot(), slotOfGroup);
-        const tGrouping<N, K>& grouped = kGrouping;
-        for (tSlot& slot : index.slots) {
-            if (lengthOf(slot) == kNoLength) continue;
-            const std::size_t g = firstOf(slot);
-            const std::size_t first = grouped.start[g];
-            slot.place = packPlace(lengthOf(slot), grouped.start[g + 1] - first, first);
-            if constexpr (std::is_same_v<tSlot, tWideSlot>) {
-                slot.text = kTexts[kFirsts[g]];
-                slot.firstAnswer = AnswerOf(grouped.member[first]);
-            }
+    static constexpr tSlot slotOfGroup(std::size_t g) {
+        const std::size_t first = kGrouping.start[g];
+        tSlot slot{};
+        slot.group = packGroup({static_cast<uint32_t>(textLength(kTexts[kFirsts[g]])), static_cast<uint32_t>(first),
+                                static_cast<uint32_t>(kGrouping.start[g + 1] - first)});
+        if constexpr (std::is_same_v<tSlot, tWideSlot>) {
+            slot.text = kTexts[kFirsts[g]];
+            slot.firstAnswer = AnswerOf(kGrouping.member[first]);
         }
-        return index;
+        return slot;
+    }
+    static constexpr tSlot emptySlot() {
+        tSlot slot{};
+        slot.group = packGroup({kNoLength, 0, 0});
+        return slot;
+    }
+
+    static constexpr tIndex build() {
+        return {displaced::buildIndex<BucketBits, SlotBits>(hashes, emptySlot(), slotOfGroup)};
     }
 };
-
 // Distinct integer keys to their row positions, one probe each. An empty
 // slot holds row 0, whose key lives in another slot: no key that lands on
 // an empty slot equals it, so the caller's one comparison answers there too.
@@ -224,7 +234,7 @@ struct tKeyIndexer {
         for (std::size_t i = 0; i < N; ++i) hashes[i] = displaced::integerKeyHash(kKeys[i], seed);
         return hashes;
     }
-    static constexpr uint16_t slotOfKey(std::size_t i, uint32_t) { return static_cast<uint16_t>(i); }
+    static constexpr uint16_t slotOfKey(std::size_t i) { return static_cast<uint16_t>(i); }
 
     static constexpr tIndex build() {
         return {displaced::buildIndex<BucketBits, SlotBits>(hashes, uint16_t{0}, slotOfKey)};

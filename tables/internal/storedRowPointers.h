@@ -1,8 +1,8 @@
 // Stored rows for readers in other translation units, which must not store
 // the texts again (a Windows DLL would then hold each twice): as data, so
 // that a reader reaches a row's text by loads alone, without a call.
-#ifndef ZYNVEXAU_CATALOGUEROWTEXT_H
-#define ZYNVEXAU_CATALOGUEROWTEXT_H
+#ifndef ZYNVEXAU_STOREDROWPOINTERS_H
+#define ZYNVEXAU_STOREDROWPOINTERS_H
 
 #include <zynquelmu/tStringTableBase.h>
 

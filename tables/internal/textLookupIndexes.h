@@ -20,8 +20,6 @@
 namespace nZYNVEXA100 {
 namespace textIndexes {
 
-using catalogue::kEnumTables;
-using catalogue::tEnumTable;
 using displaced::kSeedLimit;
 using errorReportRows::kPropertyNames;
 
@@ -41,18 +39,8 @@ constexpr std::array<int32_t, kPropertyRowTotal> propertyKeys() {
     return list;
 }
 
-// Every enumerated value name, by ascending attribute and stored order: a
-// row's place here is its place among the catalogue's stored rows, where
-// the lookups read it.
+// Every enumerated value name by row number, where the lookups read it.
 inline constexpr std::size_t kEnumRowTotal = catalogue::kStoredRowCount;
-
-constexpr std::array<const char*, kEnumRowTotal> valueTexts() {
-    std::array<const char*, kEnumRowTotal> texts{};
-    std::size_t k = 0;
-    for (const tEnumTable& table : kEnumTables)
-        for (uint32_t r = 0; r < table.count; ++r) texts[k++] = table.rows[r].text;
-    return texts;
-}
 
 // Attribute ID to table 2 row: a slot per key, buckets of about two keys,
 // so that the layout is found while compiling.
@@ -76,7 +64,7 @@ inline constexpr std::size_t kDistinctPropertyNames = tPropertyNames::K;
 // A build that stops here found no layout: raise kPropertyNameSlotBits.
 inline constexpr auto kPropertyByName = tPropertyNames::build();
 static_assert(kPropertyByName.seed < kSeedLimit, "no layout for the property name index: raise kPropertyNameSlotBits");
-// The rows of each property name, as its slot's first and count place them.
+// The rows of each property name, as its slot's first member and count give them.
 inline constexpr std::array<uint16_t, kPropertyRowTotal> kPropertyMembers = tPropertyNames::members();
 
 // The (attribute, value) of a value name row; both fit 16 bits, so that a
@@ -87,9 +75,8 @@ struct tEnumKey {
 };
 
 constexpr tEnumKey enumKeyOf(std::size_t k) {
-    const catalogue::tRowPlace place = catalogue::kRowPlaces[k];
-    const tEnumTable& table = kEnumTables[place.position];
-    return {static_cast<uint16_t>(table.attributeID), static_cast<uint16_t>(table.rows[place.row].key)};
+    return {catalogue::kTableRecords[catalogue::kRowOwners[k].position].attributeID,
+            static_cast<uint16_t>(catalogue::kStoredRows[k].key)};
 }
 
 // A slot's first answer: the attribute in the low half, the value in the
@@ -107,12 +94,13 @@ constexpr uint32_t packedEnumKeyOf(std::size_t k) { return packedEnumKey(enumKey
 // buckets of about two.
 inline constexpr unsigned kValueNameBucketBits = 8;
 inline constexpr unsigned kValueNameSlotBits = 9;
-using tValueNames = reverse::tTextIndexer<valueTexts, kValueNameBucketBits, kValueNameSlotBits, packedEnumKeyOf>;
+using tValueNames =
+    reverse::tTextIndexer<catalogue::storedTexts, kValueNameBucketBits, kValueNameSlotBits, packedEnumKeyOf>;
 inline constexpr std::size_t kDistinctValueNames = tValueNames::K;
 // A build that stops here found no layout: raise kValueNameSlotBits.
 inline constexpr auto kValueByName = tValueNames::build();
 static_assert(kValueByName.seed < kSeedLimit, "no layout for the value name index: raise kValueNameSlotBits");
-// The rows of each value name, as its slot's first and count place them,
+// The rows of each value name, as its slot's first member and count give them,
 // read only where the slots do not point at the texts.
 inline constexpr std::array<uint16_t, kEnumRowTotal> kValueMembers = tValueNames::members();
 

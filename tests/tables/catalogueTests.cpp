@@ -411,33 +411,49 @@ TEST(Catalogue, ANameThatHashesLikeATypeNameIsStillNoTypeName) {
     // The index's slot is chosen by the length and the 8 bytes from the
     // sixth letter on; the first five letters of this one lie outside them.
     const char collision[] = "WxyzaChannelType";
-    ASSERT_EQ(nZYNVEXA100::catalogue::typeNameSlot("VordaChannelType", 16),
-              nZYNVEXA100::catalogue::typeNameSlot(collision, 16));
+    ASSERT_EQ(&nZYNVEXA100::catalogue::typeNameSlot("VordaChannelType", 16),
+              &nZYNVEXA100::catalogue::typeNameSlot(collision, 16));
     EXPECT_EQ(0, GetVexaAttributeIDFromEnumType(collision));
     EXPECT_EQ(6271, GetVexaAttributeIDFromEnumType("VordaChannelType"));
 }
 
-TEST(Catalogue, TheTypeNameProbeComparesOnlyARecordOfTheNamesLength) {
-    // Every name, each prefix and each longer text made from it: the probe
-    // hands the comparison a record of the very length asked, or none, and
-    // the comparison decides. A record of another length would pass a
-    // prefix of its name.
+// A type record's name, up to its first NUL within the record.
+std::string nameOf(const nZYNVEXA100::catalogue::tTypeRecord& record) {
+    return std::string(record.name, strnlen(record.name, nZYNVEXA100::catalogue::kTypeNameWidth));
+}
+
+TEST(Catalogue, TheTypeNameProbeAnswersOnlyForARecordOfTheNamesLength) {
+    // Every name, each prefix and each longer text made from it. The
+    // comparison reads as many bytes of a record as the text has, so it
+    // passes a record whose name the text is a prefix of: the probe takes
+    // the answer only from a record of the very length asked. With the
+    // comparison itself, the answers are exact; with one that passes every
+    // record, an answer is still only ever an attribute whose name has the
+    // text's length.
     using namespace nZYNVEXA100::catalogue;
     std::map<std::string, int32_t> ids;
-    for (std::size_t k = 0; k < kTypeNameCount; ++k) ids.emplace(kTypeRecords[k].name, kTypeRecords[k].attributeID);
+    std::map<int32_t, std::size_t> lengths;
+    for (std::size_t k = 0; k < kTypeNameCount; ++k) {
+        ids.emplace(nameOf(kTypeRecords[k]), kTypeRecords[k].attributeID);
+        lengths.emplace(kTypeRecords[k].attributeID, nameOf(kTypeRecords[k]).size());
+    }
     std::size_t compared = 0;
     for (std::size_t k = 0; k < kTypeNameCount; ++k) {
-        const std::string name(kTypeRecords[k].name);
+        const std::string name = nameOf(kTypeRecords[k]);
         for (std::size_t length = 0; length <= name.size() + 8; ++length) {
             const std::string text =
                 name.substr(0, length) + std::string(length > name.size() ? length - name.size() : 0, 'x');
             const int32_t id =
                 probeTypeName(text.c_str(), text.size(), [&](const char* candidate, const char* input, std::size_t n) {
                     ++compared;
-                    EXPECT_EQ(n, std::strlen(candidate)) << text;
                     return sameTypeName(candidate, input, n);
                 });
             EXPECT_EQ(ids.count(text) != 0 ? ids.at(text) : 0, id) << text;
+            const int32_t passed =
+                probeTypeName(text.c_str(), text.size(), [](const char*, const char*, std::size_t) { return true; });
+            if (passed != 0) {
+                EXPECT_EQ(text.size(), lengths.at(passed)) << text;
+            }
         }
     }
     EXPECT_LE(kTypeNameCount, compared);
@@ -449,7 +465,7 @@ TEST(Catalogue, TheTypeNameComparisonSeesEveryByte) {
     using namespace nZYNVEXA100::catalogue;
     for (std::size_t k = 0; k < kTypeNameCount; ++k) {
         const tTypeRecord& record = kTypeRecords[k];
-        std::string name(record.name);
+        std::string name = nameOf(record);
         EXPECT_TRUE(sameTypeName(record.name, name.c_str(), name.size())) << name;
         for (std::size_t at = 0; at < name.size(); ++at) {
             name[at] ^= 0x20;
