@@ -4,6 +4,7 @@
 #include "internal/publishedFigures.h"
 #include "internal/storedRowPointers.h"
 
+#include <array>
 #include <cstddef>
 
 namespace nZYNVEXA100 {
@@ -15,7 +16,7 @@ using errorReportRows::kPropertyNames;
 using errorReportRows::kReportFragments;
 
 template <std::size_t N>
-constexpr bool keysDistinct(const tStringTableEntry (&rows)[N]) {
+constexpr bool keysDistinct(const std::array<tStringTableEntry, N>& rows) {
     for (std::size_t i = 0; i < N; ++i)
         for (std::size_t j = i + 1; j < N; ++j)
             if (rows[i].key == rows[j].key) return false;
@@ -32,7 +33,7 @@ constexpr bool keysArePositions(const tStringTableEntry (&rows)[N]) {
 static_assert(sizeof kReportFragments / sizeof kReportFragments[0] == figures::kReportFragments, "report fragments");
 static_assert(sizeof kErrorPropertyLabels / sizeof kErrorPropertyLabels[0] == figures::kErrorPropertyLabels,
               "error property labels");
-static_assert(sizeof kPropertyNames / sizeof kPropertyNames[0] == figures::kPropertyNames, "property names");
+static_assert(kPropertyNames.size() == figures::kPropertyNames, "property names");
 // textLookup.cpp finds a label or fragment by its key as a row position.
 static_assert(keysArePositions(kReportFragments), "fragment keys are their positions");
 static_assert(keysArePositions(kErrorPropertyLabels), "label keys are their positions");
@@ -44,8 +45,8 @@ const tStringTableEntry* tReportFragmentRows::rows() { return kReportFragments; 
 const uint32_t tReportFragmentRows::count = sizeof kReportFragments / sizeof kReportFragments[0];
 const tStringTableEntry* tErrorPropertyLabelRows::rows() { return kErrorPropertyLabels; }
 const uint32_t tErrorPropertyLabelRows::count = sizeof kErrorPropertyLabels / sizeof kErrorPropertyLabels[0];
-const tStringTableEntry* tPropertyNameRows::rows() { return kPropertyNames; }
-const uint32_t tPropertyNameRows::count = sizeof kPropertyNames / sizeof kPropertyNames[0];
-const tStringTableEntry* const kPropertyNameRowData = kPropertyNames;
+const tStringTableEntry* tPropertyNameRows::rows() { return kPropertyNames.data(); }
+const uint32_t tPropertyNameRows::count = kPropertyNames.size();
+const tStringTableEntry* const kPropertyNameRowData = kPropertyNames.data();
 
 }  // namespace nZYNVEXA100

@@ -33,13 +33,12 @@ constexpr bool valuesDistinctWithinEachTable() {
 }
 
 constexpr bool typeNamesDistinctAndPrefixed() {
-    for (std::size_t i = 0; i < kEnumTableCount; ++i) {
-        const char* name = kEnumTables[i].typeName;
-        if (name == nullptr) continue;
+    for (std::size_t t = 0; t < kTypeNameCount; ++t) {
+        const char* name = kTypeRecords[t].name;
         for (std::size_t k = 0; k < kTypeNamePrefixLength; ++k)
             if (name[k] != kTypeNamePrefix[k]) return false;
-        for (std::size_t j = i + 1; j < kEnumTableCount; ++j)
-            if (kEnumTables[j].typeName != nullptr && textEqual(name, kEnumTables[j].typeName)) return false;
+        for (std::size_t u = t + 1; u < kTypeNameCount; ++u)
+            if (textEqual(name, kTypeRecords[u].name)) return false;
     }
     return true;
 }

@@ -152,48 +152,21 @@ constexpr const tStringTableEntry& writtenRow(std::size_t k) {
     return kWrittenTables[kRowOwners[k].position].rows[kRowOwners[k].ordinal];
 }
 
-// Each distinct text once, one after another with its terminator: the
-// stored rows point into this one array, so that a text is one object
-// however often it is handed out or the compiler copies literals, and an
-// index may name it by its place (its offset in the pool). `at` is each
-// row number's text place, `bytes` the pool's size. Read only while
-// compiling; the pool itself is kTextPool.
-struct tTextPlaces {
-    std::array<uint16_t, kStoredRowCount> at;
-    std::size_t bytes;
-};
-
-// Each distinct text at the next free place, in order of first appearance.
-constexpr tTextPlaces placeTexts() {
+// The texts as written by row number, read only while compiling.
+constexpr std::array<const char*, kStoredRowCount> writtenTexts() {
     std::array<const char*, kStoredRowCount> texts{};
     for (std::size_t k = 0; k < kStoredRowCount; ++k) texts[k] = writtenRow(k).text;
-    const tTextGroups<kStoredRowCount> groups = groupTexts(texts);
-    std::array<uint16_t, kStoredRowCount> placeOfGroup{};
-    tTextPlaces places{};
-    for (std::size_t g = 0; g < groups.count; ++g) {
-        placeOfGroup[g] = static_cast<uint16_t>(places.bytes);
-        places.bytes += textLength(texts[groups.firstRow[g]]) + 1;
-    }
-    for (std::size_t k = 0; k < kStoredRowCount; ++k) places.at[k] = placeOfGroup[groups.groupOf[k]];
-    return places;
+    return texts;
 }
 
-inline constexpr tTextPlaces kTextPlaces = placeTexts();
-static_assert(kTextPlaces.bytes <= 0x10000, "a text place fits 16 bits");
-
-// The pool is stored apart from the rest of the catalogue, and first: the
-// rows point into it, and a constant may point only into an object that
+// The stored rows point into one pool of the catalogue's texts
+// (constantText.h), each row number's text at kTextPlaces.at[k]. The pool
+// is stored apart from the rest of the catalogue, and first: the rows
+// point into it, and a constant may point only into an object that
 // already exists.
-constexpr std::array<char, kTextPlaces.bytes> poolTexts() {
-    std::array<char, kTextPlaces.bytes> pool{};
-    for (std::size_t k = 0; k < kStoredRowCount; ++k) {
-        const char* text = writtenRow(k).text;
-        for (std::size_t c = 0; text[c] != '\0'; ++c) pool[kTextPlaces.at[k] + c] = text[c];
-    }
-    return pool;
-}
-
-inline constexpr std::array<char, kTextPlaces.bytes> kTextPool = poolTexts();
+inline constexpr tTextPlaces<kStoredRowCount> kTextPlaces = placeTexts(writtenTexts());
+inline constexpr std::array<char, kTextPlaces.bytes> kTextPool =
+    poolTexts<kTextPlaces.bytes>(writtenTexts(), kTextPlaces);
 
 // The type names, each in a record of its own with its length and its
 // attribute, the name padded with NULs to a fixed width: the type-name

@@ -9,6 +9,10 @@
 
 #include <zynquelmu/tStringTableBase.h>
 
+#include "internal/constantText.h"
+
+#include <array>
+
 #include <cstddef>
 #include <cstdint>
 
@@ -31,17 +35,36 @@ inline constexpr tStringTableEntry kErrorPropertyLabels[] = {
 inline constexpr char kBarePrefix[] = "CZynVorda";
 inline constexpr char kNotApplicable[] = "CZynVordaN/A";
 
-inline constexpr tStringTableEntry kPropertyNames[] = {
+// The property names as written, read only while compiling: the stored
+// rows (kPropertyNames) point into one pool of their texts, so that the
+// name index may name a text by its place in it.
+inline constexpr tStringTableEntry kWrittenPropertyNames[] = {
 #define VEXA_PROPERTY(key, text) {key, text},
 #define VEXA_BARE_PREFIX(key) {key, kBarePrefix},
 #define VEXA_NOT_APPLICABLE(key) {key, kNotApplicable},
 #include "internal/propertyNames.def"
 };
 
-template <std::size_t N>
-constexpr std::size_t rowCount(const tStringTableEntry (&)[N]) {
-    return N;
+inline constexpr std::size_t kPropertyNameCount = sizeof kWrittenPropertyNames / sizeof kWrittenPropertyNames[0];
+
+constexpr std::array<const char*, kPropertyNameCount> writtenPropertyTexts() {
+    std::array<const char*, kPropertyNameCount> texts{};
+    for (std::size_t i = 0; i < kPropertyNameCount; ++i) texts[i] = kWrittenPropertyNames[i].text;
+    return texts;
 }
+
+inline constexpr tTextPlaces<kPropertyNameCount> kPropertyTextPlaces = placeTexts(writtenPropertyTexts());
+inline constexpr std::array<char, kPropertyTextPlaces.bytes> kPropertyTextPool =
+    poolTexts<kPropertyTextPlaces.bytes>(writtenPropertyTexts(), kPropertyTextPlaces);
+
+constexpr std::array<tStringTableEntry, kPropertyNameCount> propertyNameRows() {
+    std::array<tStringTableEntry, kPropertyNameCount> rows{};
+    for (std::size_t i = 0; i < kPropertyNameCount; ++i)
+        rows[i] = {kWrittenPropertyNames[i].key, kPropertyTextPool.data() + kPropertyTextPlaces.at[i]};
+    return rows;
+}
+
+inline constexpr std::array<tStringTableEntry, kPropertyNameCount> kPropertyNames = propertyNameRows();
 
 }  // namespace errorReportRows
 }  // namespace nZYNVEXA100

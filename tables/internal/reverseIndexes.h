@@ -70,9 +70,10 @@ inline constexpr bool kSlotsHoldTexts = false;
 inline constexpr bool kSlotsHoldTexts = true;
 #endif
 
-// A slot with its group's text and first answer beside the packed group.
+// A slot with its group's text (its place in the index's pool of texts,
+// which needs no relocation) and first answer beside the packed group.
 struct tWideSlot {
-    const char* text;
+    uint32_t text;
     uint32_t firstAnswer;
     uint32_t group;
 };
@@ -108,8 +109,9 @@ constexpr uint32_t firstAnswerOf(const tCompactSlot& slot, tAnswerOfMember&& ans
     return answerOfMember(firstOf(slot));
 }
 
-// N rows in groups of equal text, the longest of which has Longest bytes.
-template <std::size_t N, unsigned BucketBits, unsigned SlotBits, std::size_t Longest, class tSlot>
+// N rows in groups of equal text, the longest of which has Longest bytes;
+// `Pool()` is the array the texts lie in.
+template <std::size_t N, auto Pool, unsigned BucketBits, unsigned SlotBits, std::size_t Longest, class tSlot>
 struct tTextIndex : displaced::tDisplacedIndex<BucketBits, SlotBits, tSlot> {
     static constexpr std::size_t kLongest = Longest;
     static_assert(Longest < kNoLength, "every length fits a slot below the empty slot's: raise kLengthBits");
@@ -128,11 +130,14 @@ struct tTextIndex : displaced::tDisplacedIndex<BucketBits, SlotBits, tSlot> {
         if (lengthOf(slot) != length) return nullptr;
         const char* text;
         if constexpr (std::is_same_v<tSlot, tWideSlot>)
-            text = slot.text;
+            text = textOf(slot);
         else
             text = textOfMember(firstOf(slot));
         return measured::sameBytes<kLongest>(text, name, length) ? &slot : nullptr;
     }
+
+    // The text of a wide slot.
+    static constexpr const char* textOf(const tWideSlot& slot) { return Pool() + slot.text; }
 
     // The slot of one of the index's own texts, in constant evaluation.
     constexpr const tSlot& slotOf(const char* text) const {
@@ -167,11 +172,12 @@ constexpr std::size_t longestText(const std::array<const char*, N>& texts) {
     return longest;
 }
 
-// The index of the texts that `Texts()` gives, in K groups of equal text,
-// with slots of type tSlot: the seed search is the one every displaced index uses.
-// `AnswerOf(i)` is the first answer a wide slot holds when row i begins its
-// group. A reader finds row i's text in its own row i.
-template <auto Texts, unsigned BucketBits, unsigned SlotBits, auto AnswerOf, class tSlot = tTextSlot>
+// The index of the texts that `Texts()` gives, each within the array that
+// `Pool()` gives, in K groups of equal text, with slots of type tSlot: the
+// seed search is the one every displaced index uses. `AnswerOf(i)` is the
+// first answer a wide slot holds when row i begins its group. A reader
+// finds row i's text in its own row i.
+template <auto Texts, auto Pool, unsigned BucketBits, unsigned SlotBits, auto AnswerOf, class tSlot = tTextSlot>
 struct tTextIndexer {
     static constexpr auto kTexts = Texts();
     static constexpr std::size_t N = kTexts.size();
@@ -179,7 +185,7 @@ struct tTextIndexer {
     static constexpr std::size_t K = kGroups.count;
     static constexpr const std::array<uint16_t, N>& kFirsts = kGroups.firstRow;
     static constexpr std::size_t kLongest = longestText(kTexts);
-    using tIndex = tTextIndex<N, BucketBits, SlotBits, kLongest, tSlot>;
+    using tIndex = tTextIndex<N, Pool, BucketBits, SlotBits, kLongest, tSlot>;
 
     static constexpr std::array<uint32_t, K> hashes(uint32_t seed) {
         std::array<uint32_t, K> hashes{};
@@ -199,7 +205,7 @@ struct tTextIndexer {
         slot.group = packGroup({static_cast<uint32_t>(textLength(kTexts[kFirsts[g]])), static_cast<uint32_t>(first),
                                 static_cast<uint32_t>(kGrouping.start[g + 1] - first)});
         if constexpr (std::is_same_v<tSlot, tWideSlot>) {
-            slot.text = kTexts[kFirsts[g]];
+            slot.text = static_cast<uint32_t>(kTexts[kFirsts[g]] - Pool());
             slot.firstAnswer = AnswerOf(kGrouping.member[first]);
         }
         return slot;

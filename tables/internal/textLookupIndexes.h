@@ -25,7 +25,7 @@ using errorReportRows::kPropertyNames;
 
 // The keys and texts of table 2, for constant evaluation only: the rows are
 // stored where errorReportTables.cpp returns them, nothing of them here.
-inline constexpr std::size_t kPropertyRowTotal = errorReportRows::rowCount(kPropertyNames);
+inline constexpr std::size_t kPropertyRowTotal = kPropertyNames.size();
 
 constexpr std::array<const char*, kPropertyRowTotal> propertyTexts() {
     std::array<const char*, kPropertyRowTotal> list{};
@@ -58,8 +58,9 @@ constexpr uint32_t propertyKeyOf(std::size_t row) { return static_cast<uint32_t>
 // buckets of two or three.
 inline constexpr unsigned kPropertyNameBucketBits = 7;
 inline constexpr unsigned kPropertyNameSlotBits = 9;
+constexpr const char* propertyPool() { return errorReportRows::kPropertyTextPool.data(); }
 using tPropertyNames =
-    reverse::tTextIndexer<propertyTexts, kPropertyNameBucketBits, kPropertyNameSlotBits, propertyKeyOf>;
+    reverse::tTextIndexer<propertyTexts, propertyPool, kPropertyNameBucketBits, kPropertyNameSlotBits, propertyKeyOf>;
 inline constexpr std::size_t kDistinctPropertyNames = tPropertyNames::K;
 // A build that stops here found no layout: raise kPropertyNameSlotBits.
 inline constexpr auto kPropertyByName = tPropertyNames::build();
@@ -94,8 +95,9 @@ constexpr uint32_t packedEnumKeyOf(std::size_t k) { return packedEnumKey(enumKey
 // buckets of about two.
 inline constexpr unsigned kValueNameBucketBits = 8;
 inline constexpr unsigned kValueNameSlotBits = 9;
+constexpr const char* valuePool() { return catalogue::kTextPool.data(); }
 using tValueNames =
-    reverse::tTextIndexer<catalogue::storedTexts, kValueNameBucketBits, kValueNameSlotBits, packedEnumKeyOf>;
+    reverse::tTextIndexer<catalogue::storedTexts, valuePool, kValueNameBucketBits, kValueNameSlotBits, packedEnumKeyOf>;
 inline constexpr std::size_t kDistinctValueNames = tValueNames::K;
 // A build that stops here found no layout: raise kValueNameSlotBits.
 inline constexpr auto kValueByName = tValueNames::build();

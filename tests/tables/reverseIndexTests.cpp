@@ -80,13 +80,17 @@ TEST(ReverseIndex, HashesAtRunTimeAsWhileCompiling) {
 
 // An index of its own, whose longest text ends one byte past a block, as the
 // longest property name does, and one text twice.
-constexpr std::array<const char*, 4> ownTexts() {
-    return {"Short", "CZynVordaAIChannel.LowpassSwitchedCapacitorExternalClockFrequencY",
-            "AIDataTransferRequestConditionOnBoardMemoryMoreThanHalfFuLl", "Short"};
-}
+// Its texts lie in one pool, as the library's do.
+constexpr char kOwnPool[] =
+    "Short\0CZynVordaAIChannel.LowpassSwitchedCapacitorExternalClockFrequencY\0"
+    "AIDataTransferRequestConditionOnBoardMemoryMoreThanHalfFuLl";
+constexpr const char* ownPool() { return kOwnPool; }
+constexpr std::array<const char*, 4> ownTexts() { return {kOwnPool, kOwnPool + 6, kOwnPool + 72, kOwnPool}; }
+static_assert(nZYNVEXA100::textLength(kOwnPool + 6) == 65 && nZYNVEXA100::textLength(kOwnPool + 72) == 59,
+              "the pool's texts");
 constexpr uint32_t answerOf(std::size_t row) { return static_cast<uint32_t>(100 + row); }
 template <class tSlot>
-using tOwnIndexer = reverse::tTextIndexer<ownTexts, 2, 3, answerOf, tSlot>;
+using tOwnIndexer = reverse::tTextIndexer<ownTexts, ownPool, 2, 3, answerOf, tSlot>;
 constexpr auto kOwnWideIndex = tOwnIndexer<reverse::tWideSlot>::build();
 constexpr auto kOwnCompactIndex = tOwnIndexer<reverse::tCompactSlot>::build();
 static_assert(kOwnWideIndex.seed < nZYNVEXA100::displaced::kSeedLimit &&
@@ -115,7 +119,7 @@ void expectGroups(const tIndex& index, tTextOfMember&& textOfMember) {
         EXPECT_EQ(group.count, reverse::countOf(*slot)) << name;
         EXPECT_EQ(group.firstMember, reverse::firstOf(*slot)) << name;
         if constexpr (std::is_same_v<std::decay_t<decltype(*slot)>, reverse::tWideSlot>) {
-            EXPECT_EQ(name, slot->text);
+            EXPECT_EQ(name, index.textOf(*slot));
             EXPECT_EQ(answerOf(members[group.firstMember]), slot->firstAnswer) << name;
         }
         for (const std::string& miss : {name.substr(0, name.size() - 1), name + "x", "x" + name.substr(1)})
