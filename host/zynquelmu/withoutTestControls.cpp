@@ -3,3 +3,5 @@
 #include "internal/testControlSeams.h"
 
 void testControlSeams::tableWithdrawing(const nZYNQUELM100::tStringResourceBase*, long) {}
+void testControlSeams::tablesChanged(const nZYNQUELM100::tStringResourceBase*, const nZYNQUELM100::tTableRegistration*,
+                                     int) {}
