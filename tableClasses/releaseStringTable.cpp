@@ -1,5 +1,5 @@
-#include "internal/releaseStringTable.h"
-#include "internal/tableObjectMemory.h"
+#include "tableClasses/internal/releaseStringTable.h"
+#include "tableClasses/internal/tableObjectMemory.h"
 
 #include <zynvexau/tStringTable.h>
 

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "internal/testControlSeams.h"
+#include "host/internal/testControlSeams.h"
 
 namespace nZYNQUELM100 {
 

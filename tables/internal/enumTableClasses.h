@@ -6,8 +6,8 @@
 #ifndef ZYNVEXAU_ENUMTABLECLASSES_H
 #define ZYNVEXAU_ENUMTABLECLASSES_H
 
-#include "internal/enumCatalogueRows.h"
-#include "internal/tableObjectMemory.h"
+#include "tables/internal/enumCatalogueRows.h"
+#include "tableClasses/internal/tableObjectMemory.h"
 #include <zynquelmu/tStringTableBase.h>
 
 #include <cstddef>

@@ -1,12 +1,12 @@
 // The test controls of the string-resource framework's testing build
 // (testing/quelmTesting.h, testing/hostVersionTesting.h), behind its seams
-// (internal/testControlSeams.h): the record of withdrawn tables and the
+// (host/internal/testControlSeams.h): the record of withdrawn tables and the
 // version override; what the tests see of a resource's registrations.
 #include <zynquelmu/tStringResourceBase.h>
 
-#include "internal/hostLock.h"
-#include "internal/testControlSeams.h"
-#include "internal/testRecord.h"
+#include "host/internal/hostLock.h"
+#include "host/internal/testControlSeams.h"
+#include "host/internal/testRecord.h"
 #include "testing/hostVersionTesting.h"
 #include "testing/quelmTesting.h"
 
