@@ -7,7 +7,7 @@
 #include "benchKeys.h"
 
 #include <zynvexau/enumLookup.h>
-#include "internal/enumTypeNameIndex.h"
+#include "tables/internal/enumTypeNameIndex.h"
 #include "peers.h"
 #include "allocationCount.h"
 

@@ -37,6 +37,10 @@ if(DEFINED ZYNVEXAU_LIBRARY_INSTALL_RPATH)
   endif()
 endif()
 
+# The licence goes with the library wherever it is installed (the Debian
+# packages carry it as debian/copyright instead).
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT runtime)
+
 install(TARGETS zynvexau
   EXPORT zynvexauTargets
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime

@@ -7,10 +7,12 @@
 #   zynvexau_string_pack    source/: the string pack, its class
 #                           registration, the versions and the load and
 #                           unload sequence.
-# A layer's include root is its own folder, holding its public headers
-# (zynvexau/...) and its internal ones (internal/...), and it sees the
-# roots of the layers below it only: an include of a higher layer's header
-# does not compile. The libraries zynvexau and zynvexau_testing link the
+# A layer has two include roots: its own folder, holding its public
+# headers (zynvexau/...), and build/layerRoots/LAYER, where LAYER is a link
+# to that folder, so that its internal headers are included by a path that
+# names their owner ("tables/internal/..."). It sees the roots of the
+# layers below it only: an include of a higher layer's header does not
+# compile. The libraries zynvexau and zynvexau_testing link the
 # objects of all three (source/CMakeLists.txt).
 #
 # Each layer is compiled twice: NAME with ZYNVEXAU_BUILDING, against the
@@ -39,9 +41,23 @@ if(WIN32)
        -fno-asynchronous-unwind-tables -fomit-frame-pointer)
 endif()
 
+# zynvexau_layer_root(VARIABLE): the include root of the current folder's
+# layer, in which "FOLDER/internal/..." names its internal headers.
+function(zynvexau_layer_root variable)
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  set(root ${PROJECT_BINARY_DIR}/layerRoots/${folder})
+  file(MAKE_DIRECTORY ${root})
+  if(NOT IS_SYMLINK ${root}/${folder})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} SYMBOLIC)
+  endif()
+  set(${variable} ${root} PARENT_SCOPE)
+endfunction()
+
 # zynvexau_library_layer(NAME SOURCES source... [BELOW layer...])
 function(zynvexau_library_layer name)
   cmake_parse_arguments(ARG "" "" "SOURCES;BELOW" ${ARGN})
+  zynvexau_layer_root(layer_root)
+  set_property(GLOBAL APPEND PROPERTY ZYNVEXAU_LAYER_ROOTS ${layer_root})
   set(variants "")
   if(ZYNVEXAU_TESTING_BUILDS)
     set(variants _static)  # not compiled where nothing tests the library
@@ -50,7 +66,8 @@ function(zynvexau_library_layer name)
     set(target ${name}${variant})
     add_library(${target} OBJECT ${ARG_SOURCES})
     target_compile_options(${target} PRIVATE ${ZYNVEXAU_LIBRARY_OPTIONS})
-    target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}>)
+    target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}>
+                                                $<BUILD_INTERFACE:${layer_root}>)
     list(TRANSFORM ARG_BELOW APPEND "${variant}" OUTPUT_VARIABLE below)
     target_link_libraries(${target} PUBLIC ${below})
   endforeach()

@@ -3,7 +3,7 @@
 # (ZYNVEXAU_VERSION_STAGE: d, a, b or f for development, alpha, beta and
 # final) and the build number (ZYNVEXAU_VERSION_BUILD). From these the build
 # takes the packed version the library reports (the header it writes,
-# internal/builtVersion.h, read by source/zynvexauVersion.cpp), the
+# source/internal/builtVersion.h, read by source/zynvexauVersion.cpp), the
 # family's text form ("1.0.0f0") that the man page and the Windows resources
 # carry, and the package versions (CMake, pkg-config, the shared library).
 #
@@ -46,6 +46,6 @@ math(EXPR ZYNVEXAU_VERSION_PACKED
    | (${ZYNVEXAU_VERSION_STAGE_NUMBER} << 14) | ${ZYNVEXAU_VERSION_BUILD}" OUTPUT_FORMAT HEXADECIMAL)
 zynvexau_version_text(${ZYNVEXAU_VERSION_PACKED} ZYNVEXAU_VERSION_TEXT ZYNVEXAU_VERSION_NUMBERS)
 
-set(ZYNVEXAU_GENERATED_SOURCE_DIR ${PROJECT_BINARY_DIR}/generated/source)
+set(ZYNVEXAU_GENERATED_SOURCE_DIR ${PROJECT_BINARY_DIR}/generated)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/builtVersion.h.in
-  ${ZYNVEXAU_GENERATED_SOURCE_DIR}/internal/builtVersion.h @ONLY)
+  ${ZYNVEXAU_GENERATED_SOURCE_DIR}/source/internal/builtVersion.h @ONLY)

@@ -1,4 +1,4 @@
 // Every installed host reports the version it was built as.
-#include "internal/testControlSeams.h"
+#include "host/internal/testControlSeams.h"
 
 uint32_t testControlSeams::installedVersion(uint32_t builtIn) { return builtIn; }

@@ -1,7 +1,7 @@
-#include "internal/classRegistration.h"
+#include "source/internal/classRegistration.h"
 
-#include "internal/exitCallbacks.h"
-#include "internal/libraryIdentity.h"
+#include "source/internal/exitCallbacks.h"
+#include "source/internal/libraryIdentity.h"
 #include <zynvexau/stringPackClass.h>
 #include <zynvexau/tCppEnglishStringPack.h>
 

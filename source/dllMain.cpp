@@ -1,5 +1,5 @@
 // The Windows loader's entry point; a 0 result makes LoadLibrary fail.
-#include "internal/libraryEntry.h"
+#include "source/internal/libraryEntry.h"
 
 #include <windows.h>
 

@@ -3,7 +3,7 @@
 // and detach notifications. A refused attach cannot fail dlopen: it prints
 // its message, runs the exit callbacks and leaves the class unregistered, so
 // the broker creates no string pack.
-#include "internal/libraryEntry.h"
+#include "source/internal/libraryEntry.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "internal/exitCallbacks.h"
+#include "source/internal/exitCallbacks.h"
 
 #include <zynvexau/libraryMemory.h>
 

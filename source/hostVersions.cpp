@@ -1,9 +1,9 @@
-#include "internal/hostVersions.h"
+#include "source/internal/hostVersions.h"
 
 #include <ZYNPLIXU/debugOutput.h>
 #include <ZYNPLIXU/plixVersion.h>
-#include "internal/libraryIdentity.h"
-#include "internal/statusMerge.h"
+#include "source/internal/libraryIdentity.h"
+#include "source/internal/statusMerge.h"
 #include <zynkeshu/zynkeshuVersion.h>
 #include <zynquelmu/zynquelmuVersion.h>
 #include <zynvornu/zynvornuVersion.h>

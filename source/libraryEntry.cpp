@@ -1,8 +1,8 @@
-#include "internal/libraryEntry.h"
+#include "source/internal/libraryEntry.h"
 
-#include "internal/classRegistration.h"
-#include "internal/exitCallbacks.h"
-#include "internal/hostVersions.h"
+#include "source/internal/classRegistration.h"
+#include "source/internal/exitCallbacks.h"
+#include "source/internal/hostVersions.h"
 
 namespace nZYNVEXA100 {
 

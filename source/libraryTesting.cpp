@@ -1,6 +1,6 @@
-#include "internal/libraryTesting.h"
+#include "source/internal/libraryTesting.h"
 
-#include "internal/libraryEntry.h"
+#include "source/internal/libraryEntry.h"
 
 namespace vexaTesting {
 

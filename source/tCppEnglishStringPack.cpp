@@ -1,9 +1,9 @@
 #include <zynvexau/tCppEnglishStringPack.h>
 
-#include "internal/classRegistration.h"
-#include "internal/enumValueTableFactory.h"
-#include "internal/releaseStringTable.h"
-#include "internal/libraryIdentity.h"
+#include "source/internal/classRegistration.h"
+#include "tables/internal/enumValueTableFactory.h"
+#include "tableClasses/internal/releaseStringTable.h"
+#include "source/internal/libraryIdentity.h"
 
 namespace nZYNVEXA100 {
 

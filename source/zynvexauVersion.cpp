@@ -1,9 +1,9 @@
 #include <zynvexau/zynvexauVersion.h>
 
 #include <ZYNPLIXU/debugOutput.h>
-#include "internal/libraryIdentity.h"
-#include "internal/builtVersion.h"
-#include "internal/statusMerge.h"
+#include "source/internal/libraryIdentity.h"
+#include "source/internal/builtVersion.h"
+#include "source/internal/statusMerge.h"
 
 namespace nZYNVEXA100 {
 

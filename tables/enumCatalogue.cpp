@@ -2,14 +2,14 @@
 // and the table factory both read it here, so that its rows and texts exist
 // once in the library.
 #include <zynvexau/enumLookup.h>
-#include "internal/enumValueTableFactory.h"
-#include "internal/storedRowPointers.h"
+#include "tables/internal/enumValueTableFactory.h"
+#include "tables/internal/storedRowPointers.h"
 
-#include "internal/enumCatalogueChecks.h"
-#include "internal/enumCatalogueIndexes.h"
-#include "internal/enumCatalogueRows.h"
-#include "internal/enumTableClasses.h"
-#include "internal/enumTypeNameIndex.h"
+#include "tables/internal/enumCatalogueChecks.h"
+#include "tables/internal/enumCatalogueIndexes.h"
+#include "tables/internal/enumCatalogueRows.h"
+#include "tables/internal/enumTableClasses.h"
+#include "tables/internal/enumTypeNameIndex.h"
 #include <zynvexau/tStringTable.h>
 
 #include <cstdint>
@@ -98,7 +98,7 @@ tStringTableBase* createEnumValueTable(long attributeID) {
 #define VEXA_ENUM(id, type, rowList) \
     case kEnumTableIndex##id:        \
         return ::new (block) tEnumTableClass<kEnumTableIndex##id>();
-#include "internal/enumValueTables.def"
+#include "tables/internal/enumValueTables.def"
     }
     // Not reached: every position has its case.
     __builtin_unreachable();

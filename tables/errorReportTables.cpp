@@ -1,8 +1,8 @@
 #include <zynvexau/errorReportTables.h>
 
-#include "internal/errorReportRows.h"
-#include "internal/publishedFigures.h"
-#include "internal/storedRowPointers.h"
+#include "tables/internal/errorReportRows.h"
+#include "tables/internal/publishedFigures.h"
+#include "tables/internal/storedRowPointers.h"
 
 #include <array>
 #include <cstddef>

@@ -7,8 +7,8 @@
 #include <zynvexau/enumLookup.h>
 #include <zynvexau/errorReportTables.h>
 
-#include "internal/storedRowPointers.h"
-#include "internal/textLookupIndexes.h"
+#include "tables/internal/storedRowPointers.h"
+#include "tables/internal/textLookupIndexes.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #include <ZYNPLIXU/debugOutput.h>
 
-#include "internal/testControlSeams.h"
+#include "host/internal/testControlSeams.h"
 
 #include <cstdarg>
 #include <cstdio>

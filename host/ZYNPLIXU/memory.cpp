@@ -1,7 +1,7 @@
 #include <ZYNPLIXU/memory.h>
 
-#include "internal/processEnding.h"
-#include "internal/systemHeap.h"
+#include "host/internal/processEnding.h"
+#include "host/internal/systemHeap.h"
 
 // What ships: the system allocator and nothing shared between threads.
 

@@ -1,6 +1,6 @@
 #include <ZYNPLIXU/plixVersion.h>
 
-#include "internal/testControlSeams.h"
+#include "host/internal/testControlSeams.h"
 
 #ifndef ZYNPLIXU_VERSION
 #define ZYNPLIXU_VERSION 0x01628010u  // 1.6.2b16

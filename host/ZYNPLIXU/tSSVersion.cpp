@@ -1,6 +1,6 @@
 #include <ZYNPLIXU/tSSVersion.h>
 
-#include "internal/testControlSeams.h"
+#include "host/internal/testControlSeams.h"
 
 #include <cstdio>
 

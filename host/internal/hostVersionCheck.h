@@ -6,7 +6,7 @@
 #include <ZYNPLIXU/debugOutput.h>
 #include <ZYNPLIXU/plixVersion.h>
 
-#include "internal/testControlSeams.h"
+#include "host/internal/testControlSeams.h"
 
 inline void hostCompareVersion(const char* self, tSSVersion installed, const tSSVersion& upper, const tSSVersion& lower,
                                long& status, const char* caller) {

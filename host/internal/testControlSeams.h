@@ -14,6 +14,7 @@
 namespace nZYNQUELM100 {
 class iStringTable;
 class tStringResourceBase;
+struct tTableRegistration;
 }  // namespace nZYNQUELM100
 
 namespace testControlSeams {
@@ -35,6 +36,10 @@ bool otherFiveNumberLayout();
 // zynquelmu: `resource` is about to withdraw its table `tableID` (nothing
 // to do; a test may record it).
 void tableWithdrawing(const nZYNQUELM100::tStringResourceBase* resource, long tableID);
+// zynquelmu: `resource` now holds the `count` registrations at `tables`, in
+// registration order (0 when it ends); nothing to do, a test may keep them.
+void tablesChanged(const nZYNQUELM100::tStringResourceBase* resource, const nZYNQUELM100::tTableRegistration* tables,
+                   int count);
 
 // The testing build's side: makes installedVersion answer `packed`, 0
 // restoring `builtIn` (testing/versionOverride.cpp, behind each host's

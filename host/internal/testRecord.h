@@ -6,7 +6,7 @@
 #ifndef HOST_TEST_RECORD_H
 #define HOST_TEST_RECORD_H
 
-#include "internal/hostLock.h"
+#include "host/internal/hostLock.h"
 
 #include <cstddef>
 

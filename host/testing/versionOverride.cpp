@@ -1,6 +1,6 @@
 // A testing host reports the version a test set through its
 // overrideVersion control, or the one it was built as.
-#include "internal/testControlSeams.h"
+#include "host/internal/testControlSeams.h"
 
 #include <atomic>
 

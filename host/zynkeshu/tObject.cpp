@@ -1,6 +1,6 @@
 #include <zynkeshu/tObject.h>
-#include "internal/hostLock.h"
-#include "internal/processEnding.h"
+#include "host/internal/hostLock.h"
+#include "host/internal/processEnding.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 #include <zynkeshu/zynkeshuVersion.h>
-#include "internal/hostVersionCheck.h"
+#include "host/internal/hostVersionCheck.h"
 
 #ifndef ZYNKESHU_VERSION
 #define ZYNKESHU_VERSION 0x01018005u  // 1.0.1b5

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "internal/testControlSeams.h"
+#include "host/internal/testControlSeams.h"
 
 namespace nZYNQUELM100 {
 
@@ -98,6 +98,7 @@ void* iStringResource::___CPPKRLDynamicCast(const unsigned long* classID) {
 tStringResourceBase::tStringResourceBase() : _tables(), _tableCount(0) {}
 
 tStringResourceBase::~tStringResourceBase() {
+    testControlSeams::tablesChanged(this, _tables, 0);
     for (int i = 0; i < _tableCount; ++i) _memDelete(_tables[i].index);
 }
 
@@ -121,6 +122,7 @@ void tStringResourceBase::_registerStringTable(long tableID, iStringTable* table
             _memDelete(_tables[i].index);
             _tables[i].table = table;
             _tables[i].index = index;
+            testControlSeams::tablesChanged(this, _tables, _tableCount);
             return;
         }
     }
@@ -129,6 +131,7 @@ void tStringResourceBase::_registerStringTable(long tableID, iStringTable* table
         return;
     }
     _tables[_tableCount++] = {tableID, table, index};
+    testControlSeams::tablesChanged(this, _tables, _tableCount);
 }
 
 void tStringResourceBase::_unregisterStringTableFor(long tableID) {
@@ -139,6 +142,7 @@ void tStringResourceBase::_unregisterStringTableFor(long tableID) {
             for (int j = i + 1; j < _tableCount; ++j) _tables[j - 1] = _tables[j];
             --_tableCount;
             _tables[_tableCount] = {0, nullptr, nullptr};
+            testControlSeams::tablesChanged(this, _tables, _tableCount);
             return;
         }
     }

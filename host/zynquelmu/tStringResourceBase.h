@@ -114,12 +114,7 @@ protected:
 
 private:
     // Every member of this class is exported, private ones too: the helpers
-    // are the source file's own, and the tests' access is a friend only
-    // where the testing build compiles it.
-#if defined(ZYN_HOST_TEST_ACCESS)
-    friend struct tStringResourceBaseTestAccess;
-#endif
-
+    // are the source file's own.
     tStringResourceBase(const tStringResourceBase&) = delete;
     tStringResourceBase& operator=(const tStringResourceBase&) = delete;
 

@@ -1,5 +1,5 @@
 #include <zynquelmu/zynquelmuVersion.h>
-#include "internal/hostVersionCheck.h"
+#include "host/internal/hostVersionCheck.h"
 
 #ifndef ZYNQUELMU_VERSION
 #define ZYNQUELMU_VERSION 0x0100C000u  // 1.0.0f0

@@ -1,5 +1,5 @@
 #include <zynvornu/zynvornuVersion.h>
-#include "internal/hostVersionCheck.h"
+#include "host/internal/hostVersionCheck.h"
 
 #ifndef ZYNVORNU_VERSION
 #define ZYNVORNU_VERSION 0x0101C000u  // 1.0.1f0

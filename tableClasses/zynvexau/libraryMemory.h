@@ -16,15 +16,7 @@ inline void* allocateObject(std::size_t size) noexcept {
     return _memNewUsingCRT(static_cast<unsigned long>(size), 0, nullptr);
 }
 
-#if defined(_WIN32) && defined(__i386__) && (defined(ZYNVEXAU_BUILDING) || defined(ZYNVEXAU_STATIC))
-// Takes the block in the register that holds `this` in a member call, so
-// that the deleting destructor of each of the 305 table classes is a single
-// jump here instead of a call of its own. Inside the library only: callers
-// get the inline form, as this one is not exported.
-__attribute__((fastcall, noinline)) void releaseObject(void* block) noexcept;
-#else
 inline void releaseObject(void* block) noexcept { _memDelete(block); }
-#endif
 
 }  // namespace nZYNVEXA100
 

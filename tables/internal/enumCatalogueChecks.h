@@ -3,9 +3,9 @@
 #ifndef ZYNVEXAU_ENUMCATALOGUECHECKS_H
 #define ZYNVEXAU_ENUMCATALOGUECHECKS_H
 
-#include "internal/enumCatalogueIndexes.h"
-#include "internal/enumCatalogueRows.h"
-#include "internal/publishedFigures.h"
+#include "tables/internal/enumCatalogueIndexes.h"
+#include "tables/internal/enumCatalogueRows.h"
+#include "tables/internal/publishedFigures.h"
 
 namespace nZYNVEXA100 {
 namespace catalogue {

@@ -4,8 +4,8 @@
 #ifndef ZYNVEXAU_ENUMCATALOGUEINDEXES_H
 #define ZYNVEXAU_ENUMCATALOGUEINDEXES_H
 
-#include "internal/displacedHash.h"
-#include "internal/enumCatalogueRows.h"
+#include "tables/internal/displacedHash.h"
+#include "tables/internal/enumCatalogueRows.h"
 
 #include <array>
 #include <cstddef>

@@ -12,7 +12,7 @@
 
 #include <zynquelmu/tStringTableBase.h>
 
-#include "internal/constantText.h"
+#include "tables/internal/constantText.h"
 
 #include <array>
 #include <cstddef>
@@ -30,7 +30,7 @@ struct tValueWord {
 
 inline constexpr tValueWord kValueWords[] = {
 #define VEXA_VALUE_WORD(word, value) {word, value},
-#include "internal/enumValueWords.def"
+#include "tables/internal/enumValueWords.def"
 };
 
 // Reached only in constant evaluation, where calling it stops the build.
@@ -84,12 +84,12 @@ constexpr std::array<tStringTableEntry, N> resolveRows(const tRawRow (&raw)[N], 
 #define VEXA_ENUM(id, type, rows)                 \
     inline constexpr tRawRow kRaw##id[] = {rows}; \
     inline constexpr auto kRows##id = resolveRows(kRaw##id, stemOf(type, nullptr));
-#include "internal/enumValueTables.def"
+#include "tables/internal/enumValueTables.def"
 
 // Each attribute's position in the catalogue.
 enum tEnumTableIndex : std::size_t {
 #define VEXA_ENUM(id, type, rowList) kEnumTableIndex##id,
-#include "internal/enumValueTables.def"
+#include "tables/internal/enumValueTables.def"
     kEnumTableIndexEnd
 };
 
@@ -107,7 +107,7 @@ struct tWrittenTable {
 
 inline constexpr tWrittenTable kWrittenTables[] = {
 #define VEXA_ENUM(id, type, rowList) {id, type, kRows##id.data(), static_cast<uint32_t>(kRows##id.size())},
-#include "internal/enumValueTables.def"
+#include "tables/internal/enumValueTables.def"
 };
 
 static_assert(sizeof kWrittenTables / sizeof kWrittenTables[0] == kEnumTableCount, "one entry per attribute");

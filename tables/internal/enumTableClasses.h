@@ -6,8 +6,8 @@
 #ifndef ZYNVEXAU_ENUMTABLECLASSES_H
 #define ZYNVEXAU_ENUMTABLECLASSES_H
 
-#include "internal/enumCatalogueRows.h"
-#include <zynvexau/libraryMemory.h>
+#include "tables/internal/enumCatalogueRows.h"
+#include "tableClasses/internal/tableObjectMemory.h"
 #include <zynquelmu/tStringTableBase.h>
 
 #include <cstddef>
@@ -48,7 +48,7 @@ public:
         return enumTableRows(static_cast<uint32_t>(Position), count);
     }
 
-    ZYNVEXAU_HOST_ALLOCATED
+    ZYNVEXAU_TABLE_OBJECT_ALLOCATED
 };
 #ifdef _WIN32
 }  // namespace

@@ -11,10 +11,10 @@
 #ifndef ZYNVEXAU_ENUMTYPENAMEINDEX_H
 #define ZYNVEXAU_ENUMTYPENAMEINDEX_H
 
-#include "internal/displacedHash.h"
-#include "internal/enumCatalogueRows.h"
-#include "internal/littleEndianWord.h"
-#include "internal/measuredName.h"
+#include "tables/internal/displacedHash.h"
+#include "tables/internal/enumCatalogueRows.h"
+#include "tables/internal/littleEndianWord.h"
+#include "tables/internal/measuredName.h"
 
 #include <array>
 #include <cstddef>

@@ -10,7 +10,7 @@ namespace nZYNVEXA100 {
 // host allocator; null, with nothing allocated, for an attribute without
 // enumerated values, and null, with nothing constructed, when the allocator
 // has no memory. The caller releases it with releaseStringTable
-// (internal/releaseStringTable.h).
+// (tableClasses/internal/releaseStringTable.h).
 nZYNQUELM100::tStringTableBase* createEnumValueTable(long attributeID);
 
 }  // namespace nZYNVEXA100

@@ -9,7 +9,7 @@
 
 #include <zynquelmu/tStringTableBase.h>
 
-#include "internal/constantText.h"
+#include "tables/internal/constantText.h"
 
 #include <array>
 
@@ -23,12 +23,12 @@ using nZYNQUELM100::tStringTableEntry;
 
 inline constexpr tStringTableEntry kReportFragments[] = {
 #define VEXA_FRAGMENT(key, text) {key, text},
-#include "internal/reportFragments.def"
+#include "tables/internal/reportFragments.def"
 };
 
 inline constexpr tStringTableEntry kErrorPropertyLabels[] = {
 #define VEXA_LABEL(key, text) {key, text},
-#include "internal/errorPropertyLabels.def"
+#include "tables/internal/errorPropertyLabels.def"
 };
 
 // The bare prefix and the N/A text are written once and shared by their rows.
@@ -42,7 +42,7 @@ inline constexpr tStringTableEntry kWrittenPropertyNames[] = {
 #define VEXA_PROPERTY(key, text) {key, text},
 #define VEXA_BARE_PREFIX(key) {key, kBarePrefix},
 #define VEXA_NOT_APPLICABLE(key) {key, kNotApplicable},
-#include "internal/propertyNames.def"
+#include "tables/internal/propertyNames.def"
 };
 
 inline constexpr std::size_t kPropertyNameCount = sizeof kWrittenPropertyNames / sizeof kWrittenPropertyNames[0];

@@ -10,7 +10,7 @@
 #ifndef ZYNVEXAU_MEASUREDNAME_H
 #define ZYNVEXAU_MEASUREDNAME_H
 
-#include "internal/littleEndianWord.h"
+#include "tables/internal/littleEndianWord.h"
 
 #include <cstddef>
 #include <cstdint>

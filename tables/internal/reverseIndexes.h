@@ -14,9 +14,9 @@
 #ifndef ZYNVEXAU_REVERSEINDEXES_H
 #define ZYNVEXAU_REVERSEINDEXES_H
 
-#include "internal/constantText.h"
-#include "internal/displacedHash.h"
-#include "internal/measuredName.h"
+#include "tables/internal/constantText.h"
+#include "tables/internal/displacedHash.h"
+#include "tables/internal/measuredName.h"
 
 #include <array>
 #include <cstddef>

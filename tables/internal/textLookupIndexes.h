@@ -8,10 +8,10 @@
 #ifndef ZYNVEXAU_TEXTLOOKUPINDEXES_H
 #define ZYNVEXAU_TEXTLOOKUPINDEXES_H
 
-#include "internal/enumCatalogueRows.h"
-#include "internal/errorReportRows.h"
-#include "internal/publishedFigures.h"
-#include "internal/reverseIndexes.h"
+#include "tables/internal/enumCatalogueRows.h"
+#include "tables/internal/errorReportRows.h"
+#include "tables/internal/publishedFigures.h"
+#include "tables/internal/reverseIndexes.h"
 
 #include <array>
 #include <cstddef>

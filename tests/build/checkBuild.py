@@ -3,7 +3,7 @@
 
     checkBuild.py --source DIR --cmake CMAKE [--toolchain FILE]
 
-- the README's table of presets names each configure preset, and no other;
+- the table of presets in docs/building.md names each configure preset, and no other;
 - every build the scripts make is a preset that `cmake --list-presets`
   shows, used as it is: no script configures a build folder by hand or
   changes a preset's cache with -D;
@@ -69,15 +69,15 @@ def check_presets(cmake, source):
                 check(name in listed, f"{script} uses preset {name}, which cmake --list-presets does not show")
 
     presets = json.load(open(os.path.join(source, "CMakePresets.json")))
-    # The README's table of presets ("| preset | what |") names each one a
-    # user can configure, and no other.
+    # The table of presets in docs/building.md ("| preset | what |") names
+    # each one a user can configure, and no other.
     configurable = {p["name"] for p in presets["configurePresets"] if not p.get("hidden")}
     in_readme, inside = set(), False
-    for _, line, fenced in scriptChecks.markdown_lines(os.path.join(source, "README.md")):
+    for _, line, fenced in scriptChecks.markdown_lines(os.path.join(source, "docs", "building.md")):
         inside = not fenced and (line.startswith("| preset |") or (inside and line.startswith("|")))
         if inside:
             in_readme |= set(re.findall(r"`([^`]+)`", line.split("|")[1]))
-    check(in_readme == configurable, f"the README's table of presets names {sorted(in_readme - configurable)}, "
+    check(in_readme == configurable, f"docs/building.md's table of presets names {sorted(in_readme - configurable)}, "
                                      f"which are none, and lacks {sorted(configurable - in_readme)}")
     needed = PRESETS_CMAKE.get(presets["version"])
     top = open(os.path.join(source, "CMakeLists.txt")).read()

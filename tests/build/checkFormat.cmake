@@ -1,7 +1,7 @@
 # Every C and C++ source of the tree keeps to .clang-format.
 #   cmake -DSOURCE=dir -DCLANG_FORMAT=program -P checkFormat.cmake
 set(files "")
-foreach(folder bench examples fuzz host source tableClasses tables tests tools)
+foreach(folder bench examples fuzz host listing source tableClasses tables tests tools)
   file(GLOB_RECURSE found ${SOURCE}/${folder}/*.c ${SOURCE}/${folder}/*.cpp ${SOURCE}/${folder}/*.h)
   list(APPEND files ${found})
 endforeach()

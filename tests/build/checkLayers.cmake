@@ -1,8 +1,20 @@
 # Builds each layer probe (layerProbe.cpp with one layer's include roots)
 # and checks the outcome: OK probes must compile, UPWARD probes must fail
 # because their header is not found, not for any other reason.
-#   cmake -DBUILD=dir -DOK=probe;... -DUPWARD=probe@header;... -P checkLayers.cmake
+# Every include of an internal header names the layer that owns it
+# ("tables/internal/..."): one spelled "internal/..." alone is reported.
+#   cmake -DBUILD=dir -DSOURCE=dir -DOK=probe;... -DUPWARD=probe@header;... -P checkLayers.cmake
 set(failures "")
+foreach(folder bench examples fuzz host listing source tableClasses tables tests tools)
+  file(GLOB_RECURSE sources ${SOURCE}/${folder}/*.c ${SOURCE}/${folder}/*.cpp ${SOURCE}/${folder}/*.h
+       ${SOURCE}/${folder}/*.def)
+  foreach(source ${sources})
+    file(STRINGS ${source} unowned REGEX "^[ \t]*#[ \t]*include[ \t]+\"internal/")
+    if(unowned)
+      string(APPEND failures "${source}: an internal header included without its layer: ${unowned}\n")
+    endif()
+  endforeach()
+endforeach()
 # build(PROBE): its exit status and output in status and output.
 macro(build probe)
   execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD} --target ${probe}

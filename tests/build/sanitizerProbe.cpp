@@ -3,7 +3,8 @@
 #include <cstdlib>
 
 int main(int argc, char**) {
-    int* block = static_cast<int*>(std::malloc(4 * sizeof(int)));
+    // Zeroed, so that the only fault is the read past the end.
+    int* block = static_cast<int*>(std::calloc(4, sizeof(int)));
     if (block == nullptr) return 0;
     volatile int past = block[3 + argc];  // argc is 1: index 4
     std::free(block);

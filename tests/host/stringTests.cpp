@@ -118,8 +118,9 @@ TEST(WideStringDeath, LengthPastTheMaximumHalts) {
     EXPECT_DEATH(
         {
             tWideString text("ab");
-            static const tCodeUnit unit = 'x';
-            text.append(&unit, &unit + static_cast<size_t>(tWideString::kMaximumLength));
+            // A length, not a range: a range that long would lie past any
+            // array the test could give.
+            text.appendAscii("x", tWideString::kMaximumLength);
         },
         "");
 }

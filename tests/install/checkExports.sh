@@ -11,22 +11,18 @@
 # "#" starts a comment.
 # Nothing more may be exported (no test control) and nothing less.
 #
-#   checkExports.sh --build=DIR --target=linux|windows --compiler=gcc|clang --tool=NM_OR_OBJDUMP
+#   checkExports.sh --installed=DIR --target=linux|windows --compiler=gcc|clang --tool=NM_OR_OBJDUMP
 #       [--libdir=RELATIVE_DIR]
+# (--installed: the installed tree, read only)
 set -uo pipefail
 
 source "$(dirname "$0")/../support/scriptChecks.sh"
-build= target= compiler= tool= libdir=lib
-take_options build target tool compiler libdir -- "$@"
+installed= target= compiler= tool= libdir=lib
+take_options installed target tool compiler libdir -- "$@"
 documented=$(dirname "$0")/exports
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zynvexau-exports.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-if ! cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" 2>&1; then
-  cat "$work/install.log"
-  fail "cmake --install"
-  finish
-fi
 
 # The names a library exports, demangled, sorted.
 exported() {
@@ -65,7 +61,7 @@ documented_for() {
 }
 
 for library in zynvexau ZYNPLIXU zynvornu zynkeshu zynquelmu; do
-  if [ "$target" = windows ]; then file=$work/prefix/bin/$library.dll; else file=$work/prefix/$libdir/lib$library.so; fi
+  if [ "$target" = windows ]; then file=$installed/bin/$library.dll; else file=$installed/$libdir/lib$library.so; fi
   if [ ! -f "$file" ]; then
     fail "$library: not installed"
     continue

@@ -11,20 +11,27 @@
 #       --c-compiler=CC --cxx-compiler=CXX [--c-flags=..] [--cxx-flags=..] [--link-flags=..]
 #       [--libdir=DIR]                             (the build's CMAKE_INSTALL_LIBDIR; lib by default)
 #       [--installed-prefix=DIR]                   (the build's CMAKE_INSTALL_PREFIX, installed into)
+#       [--installed=DIR]                          (the build installed there already: copied, not installed)
 #       [--toolchain=FILE --emulator=PROGRAM]      (cross builds: Windows under wine)
 set -uo pipefail
 
 build= source= version= build_type= cc= cxx= c_flags= cxx_flags= link_flags= toolchain= emulator= with_tool=
-libdir=lib installed_prefix=
+libdir=lib installed_prefix= installed=
 source "$(dirname "$0")/../support/scriptChecks.sh"
 source "$(dirname "$0")/../support/readmeExamples.sh"
 take_options build source version build-type c-compiler=cc cxx-compiler=cxx c-flags cxx-flags link-flags toolchain \
-  emulator with-tool libdir installed-prefix -- "$@"
+  emulator with-tool libdir installed-prefix installed -- "$@"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zynvexau-install.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-if [ -n "$installed_prefix" ]; then
+# Where the tree was installed, which nothing installed may name.
+first=$work/staged
+if [ -n "$installed" ]; then
+  # The run's one install (the installedTree fixture), copied elsewhere.
+  install=(cp -a "$installed" "$work/staged")
+  first=$installed
+elif [ -n "$installed_prefix" ]; then
   install=(cmake --install "$build")
 else
   install=(cmake --install "$build" --prefix "$work/staged")
@@ -90,7 +97,7 @@ if [ -z "$emulator" ]; then
 fi
 
 # Nothing installed may point back at the build tree or the first prefix.
-if grep -rlF -e "$build" -e "$work/staged" "$lib/cmake" "$lib/pkgconfig" >"$work/leaks"; then
+if grep -rlF -e "$build" -e "$first" "$lib/cmake" "$lib/pkgconfig" >"$work/leaks"; then
   fail "installed package files name the build tree or the install prefix: $(tr '\n' ' ' <"$work/leaks")"
 else
   pass

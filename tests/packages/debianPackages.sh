@@ -135,6 +135,11 @@ for file in "/usr/lib/$multiarch/libzynvexau.so.1" "/usr/lib/$multiarch/libzynqu
             /usr/share/doc/libzynvexau1/copyright /usr/share/doc/libzynvexau1/changelog.gz; do
   check '[ -e "$file" ]' "installed file missing: $file"
 done
+# Each package carries the licence, as the machine-readable copyright file.
+for name in "${names[@]}"; do
+  case $name in *-dbgsym) continue ;; esac
+  check 'grep -qx "License: Expat" "/usr/share/doc/$name/copyright"' "$name: its copyright file names no Expat licence"
+done
 # The debug files are found by the library's build ID, as gdb looks them up.
 build_id=$(readelf -n "/usr/lib/$multiarch/libzynvexau.so.1" | sed -n 's/.*Build ID: \([0-9a-f]*\)/\1/p')
 check '[ -n "$build_id" ] && [ -f "/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug" ]' \

@@ -48,13 +48,16 @@ linux=$(ls -d "$work/unpacked"/*-linux-*)
 windows=$(ls -d "$work/unpacked"/*-windows-*)
 for file in bin/vexa lib/libzynvexau.so.1 lib/libzynquelmu.so.1 include/zynvexau/enumLookup.h \
             lib/cmake/zynvexau/zynvexauConfig.cmake lib/pkgconfig/zynvexau.pc share/man/man1/vexa.1 \
-            share/doc/zynvexau/README.md; do
+            share/doc/zynvexau/README.md share/doc/zynvexau/LICENSE; do
   check '[ -e "$linux/$file" ]' "the Linux archive lacks $file"
 done
 for file in bin/zynvexau.dll bin/ZYNPLIXU.dll bin/vexa.exe lib/libzynvexau.dll.a lib/zynvexau.lib \
             lib/zynvexau.def include/zynvexau/enumLookup.h lib/cmake/zynvexau/zynvexauConfig.cmake \
-            share/doc/zynvexau/README.md; do
+            share/doc/zynvexau/README.md share/doc/zynvexau/LICENSE; do
   check '[ -e "$windows/$file" ]' "the Windows archive lacks $file"
+done
+for tree in "$linux" "$windows"; do
+  check 'cmp -s "$tree/share/doc/zynvexau/LICENSE" "$source_dir/LICENSE"' "$(basename "$tree"): LICENSE is not the project's"
 done
 answer=$("$linux/bin/vexa" enum 4244 10348 2>&1)
 check '[ "$answer" = AIVoltageUnitsVolts ]' "the unpacked vexa enum 4244 10348 gave '$answer'"

@@ -3,12 +3,12 @@
 // the k-th allocation failing. Every run must end without a crash, with the
 // result and status that the failure calls for, and, after tear-down, with
 // no block of the host allocator left live.
-#include "internal/classRegistration.h"
+#include "source/internal/classRegistration.h"
 #include <zynvexau/enumLookup.h>
-#include "internal/exitCallbacks.h"
-#include "internal/libraryEntry.h"
-#include "internal/libraryIdentity.h"
-#include "internal/libraryTesting.h"
+#include "source/internal/exitCallbacks.h"
+#include "source/internal/libraryEntry.h"
+#include "source/internal/libraryIdentity.h"
+#include "source/internal/libraryTesting.h"
 #include "reliabilityFigures.h"
 #include <zynvexau/tCppEnglishStringPack.h>
 #include "testing/hostVersionTesting.h"

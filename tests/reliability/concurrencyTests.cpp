@@ -6,8 +6,8 @@
 // to the same question asked on one thread beforehand. Built with
 // ThreadSanitizer, this also shows the host allocator and broker race-free.
 #include <zynvexau/enumLookup.h>
-#include "internal/libraryEntry.h"
-#include "internal/libraryTesting.h"
+#include "source/internal/libraryEntry.h"
+#include "source/internal/libraryTesting.h"
 #include "reliabilityFigures.h"
 #include <zynvexau/tCppEnglishStringPack.h>
 #include "testing/plixTesting.h"

@@ -1,8 +1,8 @@
-#include "internal/classRegistration.h"
-#include "internal/exitCallbacks.h"
-#include "internal/hostVersions.h"
-#include "internal/libraryEntry.h"
-#include "internal/libraryTesting.h"
+#include "source/internal/classRegistration.h"
+#include "source/internal/exitCallbacks.h"
+#include "source/internal/hostVersions.h"
+#include "source/internal/libraryEntry.h"
+#include "source/internal/libraryTesting.h"
 #include <zynvexau/tCppEnglishStringPack.h>
 #include "testing/hostVersionTesting.h"
 #include "testing/plixTesting.h"

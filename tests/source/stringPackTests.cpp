@@ -1,5 +1,5 @@
 #include <zynvexau/enumLookup.h>
-#include "internal/publishedFigures.h"
+#include "tables/internal/publishedFigures.h"
 #include <zynvexau/errorReportTables.h>
 #include <zynvexau/tCppEnglishStringPack.h>
 #include "testing/plixTesting.h"

@@ -4,10 +4,10 @@
 #ifndef TESTS_LOADSTATEFIXTURE_H
 #define TESTS_LOADSTATEFIXTURE_H
 
-#include "internal/exitCallbacks.h"
+#include "source/internal/exitCallbacks.h"
 #include "support/hostVersionReset.h"
-#include "internal/libraryEntry.h"
-#include "internal/libraryTesting.h"
+#include "source/internal/libraryEntry.h"
+#include "source/internal/libraryTesting.h"
 #include "testing/plixTesting.h"
 #include <zynkeshu/tObject.h>
 

@@ -2,9 +2,9 @@
 // keys, buckets and slots, the seed that placed them, the fill factor and
 // the largest displacement. The figures to compare before and after a
 // change to an index's sizes or hash.
-#include "internal/enumCatalogueIndexes.h"
-#include "internal/enumTypeNameIndex.h"
-#include "internal/textLookupIndexes.h"
+#include "tables/internal/enumCatalogueIndexes.h"
+#include "tables/internal/enumTypeNameIndex.h"
+#include "tables/internal/textLookupIndexes.h"
 
 #include <cstdio>
 

@@ -2,10 +2,10 @@
 // tables, its value ranges and the rules that tie names to values. Every
 // figure is computed from the library's own data, so that one wrong row in
 // enumValueTables.def or enumValueWords.def shows up as a changed figure.
-#include "internal/enumCatalogueIndexes.h"
-#include "internal/enumCatalogueRows.h"
+#include "tables/internal/enumCatalogueIndexes.h"
+#include "tables/internal/enumCatalogueRows.h"
 #include <zynvexau/enumLookup.h>
-#include "internal/enumTypeNameIndex.h"
+#include "tables/internal/enumTypeNameIndex.h"
 #include <zynvexau/errorReportTables.h>
 #include "support/enumValueNameCases.h"
 
@@ -34,7 +34,7 @@ struct tWord {
 
 const tWord kWords[] = {
 #define VEXA_VALUE_WORD(word, value) {word, value},
-#include "internal/enumValueWords.def"
+#include "tables/internal/enumValueWords.def"
 };
 
 typedef std::vector<std::pair<int32_t, std::string>> tRows;

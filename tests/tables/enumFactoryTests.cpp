@@ -1,11 +1,11 @@
 // The enumerated value table factory and the release of what it makes: the
 // objects expose the catalogue's own rows, cost exactly one host block each,
 // and nothing is allocated for an attribute without a table.
-#include "internal/enumCatalogueRows.h"
-#include "internal/enumTableClasses.h"
+#include "tables/internal/enumCatalogueRows.h"
+#include "tables/internal/enumTableClasses.h"
 #include <zynvexau/enumLookup.h>
-#include "internal/enumValueTableFactory.h"
-#include "internal/releaseStringTable.h"
+#include "tables/internal/enumValueTableFactory.h"
+#include "tableClasses/internal/releaseStringTable.h"
 #include <zynvexau/tStringTable.h>
 #include "testing/plixTesting.h"
 

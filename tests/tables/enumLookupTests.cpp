@@ -10,7 +10,7 @@
 #include "support/guardedPage.h"
 #include "listing/listingWalk.h"
 #include "support/sharedLibrary.h"
-#include "internal/publishedFigures.h"
+#include "tables/internal/publishedFigures.h"
 
 #include <gtest/gtest.h>
 

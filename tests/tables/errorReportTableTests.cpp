@@ -2,7 +2,7 @@
 // the accessor of a table object. The figures about the property-name table
 // (forms, classes, runs) are computed from its rows, so that a row moved,
 // dropped or retyped in propertyNames.def changes one of them.
-#include "internal/enumCatalogueRows.h"
+#include "tables/internal/enumCatalogueRows.h"
 #include <zynvexau/errorReportTables.h>
 #include "testing/plixTesting.h"
 

@@ -1,7 +1,7 @@
 // The walk over the listing exports that the tool, the tests and the
 // fuzzers share: each walk sees every row the exports list, and a visitor
 // that returns false stops it there, the nested row walk included.
-#include "internal/publishedFigures.h"
+#include "tables/internal/publishedFigures.h"
 #include "listing/listingWalk.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // computed with, the comparison covers every byte to the very end of the
 // longest property and value names the library holds, and a slot leads to
 // its group's text, count and first answer.
-#include "internal/reverseIndexes.h"
+#include "tables/internal/reverseIndexes.h"
 
 #include <gtest/gtest.h>
 

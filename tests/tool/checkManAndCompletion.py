@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""The installed man page and bash completion: installs the build into a
-temporary prefix; checks share/man/man1/vexa.1 with `mandoc -Tlint` and
+"""The installed man page and bash completion: in the build's installed
+tree (--installed), checks share/man/man1/vexa.1 with `mandoc -Tlint` and
 `groff -ww`, renders it with `man -l` (no warnings, 80 columns) and finds in
 it every command of the installed `vexa --help` with its arguments, the
 tool's version, every status code and the sections a reader looks for; then
@@ -242,15 +242,13 @@ def check_page(checks, page, tool_prefix, listed):
 
 
 def main():
-    options = tool_options(("--build", {"required": True}))
+    # --installed: the build's tree as installed once for every test
+    # (the installedTree fixture), only read here.
+    options = tool_options(("--installed", {"required": True}))
     checks = Checks()
     work = tempfile.mkdtemp(prefix="vexa-docs.")
-    prefix = os.path.join(work, "prefix")
+    prefix = options.installed
     try:
-        done = subprocess.run(["cmake", "--install", options.build, "--prefix", prefix],
-                              capture_output=True, text=True, timeout=300)
-        if not checks.check(done.returncode == 0, "cmake --install: %s" % done.stderr[-300:]):
-            return checks.finish()
         page = os.path.join(prefix, "share", "man", "man1", "vexa.1")
         script = os.path.join(prefix, "share", "bash-completion", "completions", "vexa")
         tool_prefix = options.emulator + [os.path.join(prefix, "bin", os.path.basename(options.vexa))]

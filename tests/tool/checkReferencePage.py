@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""The reference page as a reader gets it: installs the build into a
-temporary prefix, opens share/doc/zynvexau/reference.html from there in
+"""The reference page as a reader gets it: opens
+share/doc/zynvexau/reference.html of the build's installed tree (--installed) in
 headless Chromium (chromedriver, selenium) and checks it against the
 installed tool: every text in its place, typed searches giving the hits
 of `vexa search --json` in the same order, deep links scrolled to and
@@ -372,18 +372,15 @@ def check_schemes(checks, browser, url):
 
 
 def main():
-    options = tool_options(("--build", {"required": True}), ("--cmake", {"default": "cmake"}),
-                           ("--screenshot", {"required": True}))
+    # --installed: the build's tree as installed once for every test
+    # (the installedTree fixture), only read here.
+    options = tool_options(("--installed", {"required": True}), ("--screenshot", {"required": True}))
     checks = Checks()
     work = tempfile.mkdtemp(prefix="vexa-reference.")
     browser = None
     try:
-        done = subprocess.run([options.cmake, "--install", options.build, "--prefix", work + "/prefix"],
-                              capture_output=True, text=True, timeout=300)
-        if not checks.check(done.returncode == 0, "cmake --install: %s" % done.stderr[-300:]):
-            return checks.finish()
-        page = os.path.join(work, "prefix", "share", "doc", "zynvexau", "reference.html")
-        tool = os.path.join(work, "prefix", "bin", os.path.basename(options.vexa))
+        page = os.path.join(options.installed, "share", "doc", "zynvexau", "reference.html")
+        tool = os.path.join(options.installed, "bin", os.path.basename(options.vexa))
         prefix = options.emulator + [tool]
         if not checks.check(os.path.isfile(page), "the page is installed as share/doc/zynvexau/reference.html"):
             return checks.finish()

@@ -1,9 +1,9 @@
 #include <ZYNPLIXU/memory.h>
 
-#include "internal/hostLock.h"
-#include "internal/processEnding.h"
-#include "internal/systemHeap.h"
-#include "internal/testRecord.h"
+#include "host/internal/hostLock.h"
+#include "host/internal/processEnding.h"
+#include "host/internal/systemHeap.h"
+#include "host/internal/testRecord.h"
 #include "testing/plixTesting.h"
 
 #include <atomic>

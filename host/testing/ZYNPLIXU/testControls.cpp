@@ -1,10 +1,10 @@
 // The test controls of the platform library's testing build (declared in
-// testing/plixTesting.h), behind its seams (internal/testControlSeams.h):
+// testing/plixTesting.h), behind its seams (host/internal/testControlSeams.h):
 // output capture, the compare warning and the other five-number layout.
 // The allocator's are in accountingMemory.cpp, the version override in
 // testing/versionOverride.cpp.
-#include "internal/hostLock.h"
-#include "internal/testControlSeams.h"
+#include "host/internal/hostLock.h"
+#include "host/internal/testControlSeams.h"
 #include "testing/plixTesting.h"
 
 #include <atomic>

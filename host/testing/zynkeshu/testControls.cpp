@@ -1,5 +1,5 @@
 // The test controls of zynkeshu's testing build (testing/hostVersionTesting.h).
-#include "internal/testControlSeams.h"
+#include "host/internal/testControlSeams.h"
 #include "testing/hostVersionTesting.h"
 
 namespace keshTesting {
