@@ -174,7 +174,7 @@ TEST(VexaParse, HelpForTheToolAndEachCommand) {
     }
     EXPECT_EQ(usageOf(*findCommand("enum")), "vexa enum [--json] [--with-keys] ATTRIBUTE [VALUE...]");
     EXPECT_EQ(usageOf(*findCommand("describe")), "vexa describe [--json] ATTRIBUTE [VALUE]");
-    EXPECT_EQ(usageOf(*findCommand("dump")), "vexa dump");
+    EXPECT_EQ(usageOf(*findCommand("dump")), "vexa dump [--json]");
     // --help wins over arguments that would be wrong.
     EXPECT_TRUE(parseWords({"enum", "x", "y", "z", "--help"}).ok);
     EXPECT_TRUE(parseWords({"report", "--status", "1", "--help"}).ok);
@@ -232,7 +232,6 @@ TEST(VexaParse, BadCommandLinesGiveOneLineAndNoCommand) {
         {"enum", "-"},
         {"property", "-", "-"},
         {"value"},
-        {"value", "A\x01"},
         {"search"},
         {"search", ""},
         {"search", "a", "b"},
@@ -243,8 +242,6 @@ TEST(VexaParse, BadCommandLinesGiveOneLineAndNoCommand) {
         {"list", "types", "labels"},
         {"list", "--kind", "types"},
         {"-V", "x"},
-        {"version", "--json"},
-        {"report", "--json", "--status", "1"},
         {"help", "--json"},
         {"enum", ""},
         {"enum", " "},
@@ -261,8 +258,6 @@ TEST(VexaParse, BadCommandLinesGiveOneLineAndNoCommand) {
         {"enum", "-v"},
         {"attribute"},
         {"attribute", ""},
-        {"attribute", "Vorda\xc3\xa9"},
-        {"attribute", "Vorda\tChannelType"},
         {"attribute", "A", ""},
         {"attribute", "--name"},
         {"property", "CZynVorda"},
@@ -270,7 +265,6 @@ TEST(VexaParse, BadCommandLinesGiveOneLineAndNoCommand) {
         {"fragment", "1", "--x"},
         {"describe", "4244", "x"},
         {"dump", "2"},
-        {"dump", "--json"},
         {"version", "--short"},
         {"report"},
         {"report", "--property", "4244"},
@@ -292,8 +286,9 @@ TEST(VexaParse, BadCommandLinesGiveOneLineAndNoCommand) {
         {"attribute", longName, ""},
         {"--json"},
         {"--", "--json"},
-        {"--json", "dump"},
-        {"--json", "report", "--status", "1"},
+        {"--json", "html"},
+        {"-kx"},
+        {"-kV", "x"},
         {"-k", "describe", "4244"},
         {"search", "-k", "volt"},
         {"search", "a\\q"},
@@ -328,9 +323,10 @@ TEST(VexaParse, ErrorsNameTheProblemAndWhereHelpIs) {
         {{"vers"}, "vexa: unknown command 'vers' (try 'vexa --help')"},
         {{"propety", "4244"}, "vexa: unknown command 'propety'; did you mean 'property'? (try 'vexa --help')"},
         {{"help", "lsit"}, "vexa help: unknown command 'lsit'; did you mean 'list'?; see 'vexa help --help'"},
-        {{"--json", "dump"}, "vexa dump: --json is not an option of this command; see 'vexa dump --help'"},
+        {{"--json", "html"}, "vexa html: --json is not an option of this command; see 'vexa html --help'"},
         {{"search", "a\tb\\"},
-         "vexa search: WORD 'a\\tb\\\\' holds bytes outside printable ASCII; see 'vexa search --help'"},
+         "vexa search: WORD 'a\\tb\\\\' has a backslash that is not \\t, \\n, \\r or \\\\; see 'vexa search --help'"},
+        {{"-kx"}, "vexa: unknown option '-kx'; try 'vexa --help'"},
         {{"enum", "\x01\xff"}, "vexa enum: ATTRIBUTE '\\x01\\xFF' is not a number; see 'vexa enum --help'"},
         {{"report", "--status", "1", "--colour", "red"},
          "vexa report: unknown option '--colour'; see 'vexa report --help'"},
@@ -458,6 +454,44 @@ TEST(VexaParse, SeveralKeysNamesAndOptions) {
         EXPECT_TRUE(r.command.toolVersion);
     }
     EXPECT_FALSE(parseWords({"version"}).command.toolVersion);
+
+    // Bundled short options are each of them; help and the version win over
+    // the options before them; a bundle after "--" is an argument.
+    for (const std::vector<std::string>& words : std::vector<std::vector<std::string>>{{"-kV"}, {"-k", "-V"}}) {
+        r = parseWords(words);
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_TRUE(r.command.toolVersion) << describe(words);
+    }
+    r = parseWords({"--json", "-V"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_TRUE(r.command.toolVersion && r.command.json);
+    r = parseWords({"property", "-kh"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.command.kind, tCommandKind::kHelp);
+    EXPECT_EQ(r.command.topic, "property");
+    r = parseWords({"-kh"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.command.kind, tCommandKind::kHelp);
+    r = parseWords({"value", "--", "-kh"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.command.names, (std::vector<std::string>{"-kh"}));
+    r = parseWords({"-k", "enum", "4244", "10348"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_TRUE(r.command.withKeys);
+    // Names of any bytes are names (a miss, not a usage error).
+    r = parseWords({"attribute", "Vorda\xc3\xa9", "Vorda\tChannelType"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.command.names, (std::vector<std::string>{"Vorda\xc3\xa9", "Vorda\tChannelType"}));
+    // dump, version and report take --json, before or after.
+    for (const std::vector<std::string>& words :
+         std::vector<std::vector<std::string>>{{"dump", "--json"},
+                                               {"--json", "version"},
+                                               {"report", "--json", "--status", "1"},
+                                               {"--json", "report", "--status", "1"}}) {
+        r = parseWords(words);
+        ASSERT_TRUE(r.ok) << describe(words) << ": " << r.error;
+        EXPECT_TRUE(r.command.json) << describe(words);
+    }
 }
 
 TEST(VexaParse, KeysFromStandardInput) {
@@ -481,7 +515,7 @@ TEST(VexaParse, KeysFromStandardInput) {
         {{"property", "-"}, "4244\n\n6271\n", false, {}, {}},
         {{"property", "-"}, "4244 \n", false, {}, {}},
         {{"label", "-"}, "1\n2\nthree\n", false, {}, {}},
-        {{"value", "-"}, "Volts\n\xff\n", false, {}, {}},
+        {{"value", "-"}, "Volts\n\xff\n", true, {}, {"Volts", "\xff"}},
         {{"value", "-"}, "Volts\n\nNone\n", true, {}, {"Volts", "", "None"}},
         {{"attribute", "-"}, "Volts\n\nNone\n", false, {}, {}},
     };

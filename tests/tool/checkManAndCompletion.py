@@ -139,6 +139,17 @@ def check_completion(checks, work, prefix, listed):
             shown = set(" ".join(line for line in screen.split("\n") if not line.startswith("$ ")).split())
             checks.check(shown == set(expected.split()),
                          "bash lists for %r: %s, expected %s" % (typed, sorted(shown), sorted(expected.split())))
+        # html FILE: names of files, a folder completed with its slash and
+        # no blank, candidates listed by their last part.
+        pages = os.path.join(work, "pages")
+        os.makedirs(os.path.join(pages, "sub"), exist_ok=True)
+        open(os.path.join(pages, "ref.html"), "w").close()
+        typed = "vexa html %s/s" % pages
+        line = last_line(pane.complete(typed, 1))
+        checks.check(line == "vexa html %s/sub/" % pages, "bash completes %r to %r, a folder with no blank" % (typed, line))
+        screen = pane.complete("vexa html %s/" % pages, 1)
+        shown = set(" ".join(line for line in screen.split("\n") if not line.startswith("$ ")).split())
+        checks.check(shown == {"ref.html", "sub/"}, "bash lists the files of a folder by name: %s" % sorted(shown))
         # Every command of the table, and nothing else.
         screen = pane.complete("vexa ", 1)
         offered = set(" ".join(line for line in screen.split("\n") if not line.startswith("$ ")).split())

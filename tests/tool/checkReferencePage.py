@@ -46,7 +46,8 @@ SEARCHES = [
     ("OUTOFMEMORY", "status"), # its name
     ("version check", "status"),  # or its meaning
     ("memory", ""),            # and only when the kind is chosen
-    ("\u212a", ""),            # the Kelvin sign: no ASCII letter, refused by the tool
+    ("\u212a", ""),            # the Kelvin sign: no ASCII letter, so no text holds it
+    ("\u00fcn", ""),           # beyond ASCII: a miss, never refused
 ]
 
 # Each kind of deep link, with the table and key of the text it shows.
@@ -61,7 +62,7 @@ DEEP_LINKS = [
 
 
 # What the count says for a word the tool refuses.
-REFUSED = "Printable ASCII only, a backslash only as \\t, \\n, \\r or \\\\"
+REFUSED = "A backslash only as \\t, \\n, \\r or \\\\"
 
 
 class BrowserMissing(Exception):
@@ -256,14 +257,15 @@ def check_searches(checks, browser, url, prefix):
         shown_hash = browser.execute_script("return location.hash")
         checks.check(shown_hash == search_hash(typed, only), "%s: the URL keeps it: %r" % (what, shown_hash))
 
-    # A pasted tab: the tool refuses a word with one, so the page finds nothing.
+    # A pasted tab is a tab, for the page as for the tool.
     kind.select_by_value("")
     browser.execute_script("var word = document.getElementById('word'); word.value = arguments[0];"
                            "word.dispatchEvent(new Event('input'));", "\t")
-    status, _, _ = run(prefix, ["search", "\t"])
+    status, out, _ = run(prefix, ["search", "--json", "\t"])
     hits = browser.execute_script(HITS_SCRIPT)
-    checks.check(status == 2 and hits == [] and browser.find_element("id", "count").text == REFUSED,
-                 "a pasted tab finds nothing, as the tool refuses it (exit %d): %d hits" % (status, len(hits)))
+    checks.check(status == 0 and [h[:2] for h in hits] == [[h["kind"], " ".join(str(k) for k in keys_of(h))]
+                                                          for h in json.loads(out)] != [],
+                 "a pasted tab finds what the tool finds for it (exit %d): %d hits" % (status, len(hits)))
 
     # A linked search opens with its word, kind and hits.
     word_linked, kind_linked = "volt", "value"

@@ -7,6 +7,7 @@
 #include "dispatch.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <new>
 #include <string>
 #include <vector>
@@ -74,12 +75,23 @@ int runTool(int argc, char** argv) {
     return status;
 }
 
+// The tool's own allocations (its strings and lists) that fail end it here,
+// with one line and the library-failure status: never by a thrown bad_alloc,
+// which needs memory of its own (the runtime's emergency pool may never have
+// been had), and with nothing of a half-made answer on standard output
+// (_Exit flushes no stream). The library's allocation failures reach the
+// tool as statuses instead.
+[[noreturn]] void outOfMemory() {
+    std::fputs("vexa: out of memory\n", stderr);
+    std::_Exit(nVexaTool::kExitLibraryFailure);
+}
+
 }  // namespace
 
-// The tool's own allocations (its strings and lists) fail with bad_alloc:
-// one line and the library-failure status, never an abort. The library's
-// allocation failures reach the tool as statuses instead.
 int main(int argc, char** argv) {
+    std::set_new_handler(outOfMemory);
+    // A bad_alloc thrown past the handler (an allocation of another module's
+    // runtime) ends the same way.
     try {
         return runTool(argc, argv);
     } catch (const std::bad_alloc&) {
