@@ -14,6 +14,7 @@ import pathlib
 import runpy
 import shutil
 import subprocess
+import sys
 
 from setuptools import Distribution, setup
 from setuptools.command.build_py import build_py
@@ -119,16 +120,28 @@ class PlatformDistribution(Distribution):
         return True
 
 
-class refuse_editable(editable_wheel):
+def refuse_editable_install():
     """An editable install would import the package from the source tree,
     where neither the library built for it nor its recorded place is: it is
-    refused with the command that works, rather than left to fail at import."""
+    refused with the command that works, rather than left to fail at import,
+    in one line and an exit rather than a traceback that buries the reason."""
+    sys.stderr.write(
+        "zynvexau: editable installs (pip install -e) are not supported, as the package carries the "
+        "native library built for it; install it with: pip install --no-build-isolation ./python\n"
+    )
+    sys.stderr.flush()
+    raise SystemExit(1)
 
+
+class refuse_editable(editable_wheel):
     def run(self):
-        raise BuildError(
-            "zynvexau: editable installs (pip install -e) are not supported, as the package carries the "
-            "native library built for it; install it with: pip install --no-build-isolation ./python"
-        )
+        refuse_editable_install()
+
+
+# Before setuptools reads its configuration and warns, so that the reason
+# is the first line of the build's output.
+if "editable_wheel" in sys.argv[1:]:
+    refuse_editable_install()
 
 
 class bdist_linux_wheel(bdist_wheel):

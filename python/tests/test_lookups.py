@@ -314,3 +314,96 @@ def test_search_hits_look_their_text_up_again():
     for hit in hits:
         assert lookups[hit.kind](*hit.keys) == hit.text, hit
     assert zynvexau.Hit("value", (4244, 10348), "AIVoltageUnitsVolts") in zynvexau.search("aivoltageunitsvolts")
+
+
+# Threads that make their first lookups at once, in a fresh interpreter that
+# switches between them every microsecond: each checks every answer against
+# the single-threaded ones the parent computed.
+THREADED = r"""
+import json, sys, threading
+request = json.load(sys.stdin)
+given, expected = request["given"], request["expected"]
+sys.setswitchinterval(1e-6)
+import zynvexau
+start = threading.Barrier(16)
+failures = []
+
+def ask(i):
+    start.wait()
+    try:
+        got = {
+            "search": [zynvexau.search(w) for w in ("volt", "a", "code")],
+            "values": [zynvexau.enum_value_name(a, v) for a, v in given["keys"]],
+            "names": [zynvexau.enum_values_by_name(n) for n in given["names"]],
+            "types": [zynvexau.attribute_id(t) for t in given["types"]],
+            "properties": [zynvexau.attributes_by_property_name(p) for p in given["properties"]],
+            "labels": [zynvexau.label(k) for k in range(-1, 224)],
+            "attributes": [a.id for a in zynvexau.attributes()],
+        }
+        # Half the threads start elsewhere, so that every table is read first by some.
+        if i % 2:
+            got = dict(reversed(list(got.items())))
+        for key, value in got.items():
+            if json.loads(json.dumps(value)) != expected[key]:
+                failures.append((i, key))
+    except Exception as error:
+        failures.append((i, repr(error)))
+
+threads = [threading.Thread(target=ask, args=(i,)) for i in range(16)]
+for thread in threads: thread.start()
+for thread in threads: thread.join()
+print(json.dumps(failures))
+"""
+
+
+def test_threads_that_look_up_first_at_once_get_every_answer(dump):
+    rows = value_rows(dump)
+    given = {
+        "keys": [[a, v] for a, v, _ in rows] + [[4244, 1], [81, 0]],
+        "names": sorted({name for _, _, name in rows}) + ["Nope"],
+        "types": [e["type"] for e in dump["enums"] if e["type"]] + ["VordaNothing"],
+        "properties": sorted({text for _, text in dump["tables"]["2"]})[:200] + ["CZynVordaNothing"],
+    }
+    expected = {
+        "search": [zynvexau.search(w) for w in ("volt", "a", "code")],
+        "values": [zynvexau.enum_value_name(a, v) for a, v in given["keys"]],
+        "names": [zynvexau.enum_values_by_name(n) for n in given["names"]],
+        "types": [zynvexau.attribute_id(t) for t in given["types"]],
+        "properties": [zynvexau.attributes_by_property_name(p) for p in given["properties"]],
+        "labels": [zynvexau.label(k) for k in range(-1, 224)],
+        "attributes": [a.id for a in zynvexau.attributes()],
+    }
+    assert len(expected["search"][0]) == 25 and expected["values"][-2:] == [None, None]
+    assert expected["values"][:-2] == [name for _, _, name in rows]
+    request = json.dumps({"given": given, "expected": json.loads(json.dumps(expected))})
+    for process in range(12):
+        run = subprocess.run([sys.executable, "-c", THREADED], input=request, capture_output=True, text=True)
+        assert run.returncode == 0, run.stderr
+        assert json.loads(run.stdout) == [], f"process {process}: wrong answers {run.stdout[:300]}"
+
+
+def test_status_codes_as_the_tool_gives_them(vexa):
+    listed = subprocess.run([vexa, "--json", "list", "statuses"], capture_output=True, text=True, check=True)
+    rows = [(r["code"], r["name"], r["text"]) for r in json.loads(listed.stdout)]
+    assert [tuple(s) for s in zynvexau.statuses()] == rows
+    for code in [code for code, _, _ in rows] + [0, 1, -1, -50001, INT32_MIN]:
+        run = subprocess.run([vexa, "--json", "status", str(code)], capture_output=True, text=True)
+        (row,) = json.loads(run.stdout)
+        found = zynvexau.status(code)
+        assert (found is None) == (run.returncode == 1) == (row["name"] is None), code
+        if found is not None:
+            assert tuple(found) == (row["code"], row["name"], row["text"])
+    assert zynvexau.status(0).name == "success"
+    with pytest.raises(TypeError):
+        zynvexau.status("-50351")
+
+
+@pytest.mark.parametrize("name", ["Vorda\u00e9", "\u00dcn\u00ef", "\udcff", "AIVoltageUnitsVolts\t", "Vorda\x01"])
+def test_names_beyond_printable_ascii_miss_in_the_package_as_in_the_tool(vexa, name):
+    # The tool takes the name's bytes (a lone surrogate as the byte it stands for).
+    argument = os.fsencode(name)
+    for command, lookup in (("value", zynvexau.enum_values_by_name), ("attribute", zynvexau.attribute_id)):
+        run = subprocess.run([vexa, "--json", command, argument], capture_output=True)
+        assert run.returncode == 1 and lookup(name) in (None, []), (command, name, run.stderr)
+    run = subprocess.run([vexa, "search", argument], capture_output=True)
+    assert run.returncode == 1 and zynvexau.search(name) == []

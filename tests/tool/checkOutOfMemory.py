@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
 """vexa under memory failure, as a process: each command line runs once with
 a preloaded allocator that counts the allocations, then once for each k with
-the k-th allocation failing. Every run must answer what the run without
-failure answered, or end with exit status 3, nothing on standard output and
-one line on standard error
-("vexa: out of memory" where the tool's own allocation failed); never a
-signal (an abort) or a message of the C++ runtime.
+the k-th allocation failing, then once for each k with every allocation from
+the k-th on failing (from the first: before main, the C++ runtime's emergency
+pool too). Every run must answer what the run without failure answered, or
+end with exit status 3, nothing on standard output and one line on standard
+error that says memory ran out ("vexa: out of memory" where the tool's own
+allocation failed); never a signal (an abort) or a message of the C++
+runtime. Then each command line runs under every `ulimit -v` limit, 16 KiB
+apart, from below the smallest one at which the dynamic loader starts the
+program to the smallest one at which it answers, with the same rule.
 
     checkOutOfMemory.py --vexa PROGRAM --preload LIBRARY"""
 
@@ -27,12 +31,57 @@ COMMANDS = [
     ["report", "--property", "4244=10348", "--status", "-200077"],
     ["report", "--status", "-200077", "--property", "4244=10348", "--property", "6271"],
     ["no-such-command"],
+    # Misses, whose line is made after the answers.
+    ["label", "0", "999", "1"],
+    ["value", "AIVoltageUnitsVolts", "Nope"],
+    ["attribute", "VordaChanelType"],
+    ["--json", "enum", "81"],
+    ["describe", "4244", "1"],
+    ["search", "zzzz"],
+    ["status", "0", "7"],
+    ["--json", "version"],
 ]
 
 
 def run(vexa, words, environment):
     done = subprocess.run([vexa] + words, capture_output=True, env=environment, timeout=60)
     return done.returncode, done.stdout, done.stderr
+
+
+def ended_for_memory(status, out, err):
+    lines = err.decode(errors="replace").splitlines()
+    return status == 3 and out == b"" and len(lines) == 1 and "memory" in lines[0] and b"terminate" not in err
+
+
+def under_limit(vexa, words, kib):
+    done = subprocess.run(["sh", "-c", 'ulimit -v "$0" && exec "$@"', str(kib), vexa] + words,
+                          capture_output=True, timeout=60)
+    return done.returncode, done.stdout, done.stderr
+
+
+def check_address_space_limits(checks, vexa, words, expected):
+    """From the smallest limit at which the program answers, down in steps of
+    16 KiB until the loader cannot start it (exit 127) three times running."""
+    low, high = 0, 1 << 20
+    while high - low > 16:
+        middle = (low + high) // 2
+        if under_limit(vexa, words, middle) == expected:
+            high = middle
+        else:
+            low = middle
+    started_nowhere = 0
+    kib = high
+    while started_nowhere < 3 and kib > 0:
+        status, out, err = under_limit(vexa, words, kib)
+        # The dynamic loader's own failures, before the program runs.
+        if status == 127 and (b"error while loading shared libraries" in err or b"cannot allocate TLS" in err):
+            started_nowhere += 1
+        else:
+            started_nowhere = 0
+            checks.check((status, out, err) == expected or ended_for_memory(status, out, err),
+                         f"{' '.join(words)} under ulimit -v {kib}: exit {status}, stdout {out[:120]!r}, "
+                         f"stderr {err[:300]!r}")
+        kib -= 16
 
 
 def main():
@@ -47,15 +96,17 @@ def main():
             with open(count_file) as f:
                 count = int(f.read())
             checks.check(count > 0, f"{words}: the preloaded allocator counted no allocation")
-            for k in range(1, count + 1):
-                environment = dict(base, ZYNVEXAU_FAIL_ALLOCATION=str(k))
-                status, out, err = run(arguments.vexa, words, environment)
-                lines = err.decode(errors="replace").splitlines()
-                ended = status == 3 and out == b"" and len(lines) == 1 and b"terminate" not in err
-                out_of_memory_seen += ended and lines[0] == "vexa: out of memory"
-                checks.check((status, out, err) == expected or ended,
-                             f"{' '.join(words)}, allocation {k} of {count} failing: exit {status}, "
-                             f"stdout {out[:120]!r}, stderr {err[:300]!r}")
+            for mode in ("ZYNVEXAU_FAIL_ALLOCATION", "ZYNVEXAU_FAIL_FROM"):
+                for k in range(1, count + 1):
+                    environment = dict(base, **{mode: str(k)})
+                    status, out, err = run(arguments.vexa, words, environment)
+                    ended = ended_for_memory(status, out, err)
+                    out_of_memory_seen += ended and err == b"vexa: out of memory\n"
+                    checks.check((status, out, err) == expected or ended,
+                                 f"{' '.join(words)}, allocation {k} of {count} failing "
+                                 f"({'and every later one' if mode == 'ZYNVEXAU_FAIL_FROM' else 'alone'}): "
+                                 f"exit {status}, stdout {out[:120]!r}, stderr {err[:300]!r}")
+            check_address_space_limits(checks, arguments.vexa, words, run(arguments.vexa, words, dict(os.environ)))
     checks.check(out_of_memory_seen > 0,
                  "no run ended with 'vexa: out of memory': the tool's own allocations were not reached")
     return checks.finish(most=40)

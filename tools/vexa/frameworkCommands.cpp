@@ -7,6 +7,7 @@
 #include <zynvexau/enumLookup.h>
 #include <zynvexau/zynvexauVersion.h>
 
+#include <ZYNPLIXU/memory.h>
 #include <ZYNPLIXU/tSSVersion.h>
 #include <zynquelmu/tStringResourceBase.h>
 #include <zynvornu/tStatus2.h>
@@ -60,8 +61,11 @@ int missWhole(tContext& context, const char* emptyJson, const std::string& messa
 
 bool statusFailed(tContext& context, const std::string& prefix, const tStatus2& status) {
     if (status.isNotFatal()) return false;
+    const long code = status.getCode();
+    const bool memory = code == nZYNQUELM100::kQuelmStatusOutOfMemory || code == kPlixStatusOutOfMemory;
     fail(context, kExitLibraryFailure,
-         prefix + "the string resource framework failed with status " + std::to_string(status.getCode()));
+         prefix + "the string resource framework failed with status " + std::to_string(code) +
+             (memory ? ": out of memory" : ""));
     return true;
 }
 
@@ -99,10 +103,12 @@ int enumName(tContext& context, const std::string& prefix, int32_t attribute, in
         name.clear();
         return kExitAnswered;
     }
+    // The string pack answers 0 for a row it has only when the table object
+    // or the name could not get memory.
     if (exported != nullptr)
         return fail(context, kExitLibraryFailure,
-                    prefix + "the string pack gave no name for value " + std::to_string(value) + " of attribute " +
-                        std::to_string(attribute) + ", which has one");
+                    prefix + "out of memory: the string pack could not give the name of value " +
+                        std::to_string(value) + " of attribute " + std::to_string(attribute));
     return kExitNoMatch;
 }
 
