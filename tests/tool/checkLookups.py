@@ -277,9 +277,31 @@ def check_misses(prefix):
               "vexa %s: stderr %r, expected %r" % (vexaTool.show(words), err[:300], line))
 
 
+# A page that cannot be written: the line gives the system's reason.
+UNWRITABLE = [
+    (["html", "/"], "vexa html: could not write '/': Is a directory"),
+    (["html", "/nonexistent-folder/reference.html"],
+     "vexa html: could not write '/nonexistent-folder/reference.html': No such file or directory"),
+]
+
+
+def check_unwritable(prefix):
+    # The Windows runtime words its reasons its own way: there only one is
+    # required.
+    native = len(prefix) == 1
+    for words, line in UNWRITABLE:
+        status, out, err = vexaTool.run(prefix, words)
+        text = err.decode("latin-1")
+        before_reason = line.rsplit(": ", 1)[0] + ": "
+        said = text == line + "\n" if native else text.startswith(before_reason) and len(text) > len(before_reason) + 1
+        check(status == 4 and out == b"" and text.count("\n") == 1 and said,
+              "vexa %s: exit %d, stderr %r, expected %r" % (vexaTool.show(words), status, err[:300], line))
+
+
 def main():
     prefix = vexaTool.options().prefix
     check_misses(prefix)
+    check_unwritable(prefix)
     status, out, _ = vexaTool.run(prefix, ["dump"])
     check(status == 0, "vexa dump answers")
     if status == 0:

@@ -110,7 +110,7 @@ def main():
         expect("enum 4244 10348", run(options.emulator, options.bin, ["enum", "4244", "10348"]),
                (0, "AIVoltageUnitsVolts\n", ""))
         expect("enum 4244 1", run(options.emulator, options.bin, ["enum", "4244", "1"]),
-               (1, "", "vexa enum: attribute 4244 has no value 1\n"))
+               (1, "\n", "vexa enum: attribute 4244 has no value 1\n"))
 
         # The help, with no DLL to load, in every way of asking.
         bare = os.path.join(work, "bare")

@@ -345,6 +345,8 @@ CASES = [
     (["html", ""], 2, ""),
     (["html", "--json"], 2, ""),
     (["html", "/nonexistent-folder/reference.html"], 4, ""),
+    (["html", "-"], 0, re.compile(r"<!DOCTYPE html>\n.*</html>\n", re.S)),
+    (["html", "--", "-"], 0, re.compile(r"<!DOCTYPE html>\n.*</html>\n", re.S)),
     (["enum"], 2, ""),
     (["describe"], 2, ""),
     (["describe", "1", "2", "3"], 2, ""),

@@ -200,17 +200,18 @@ const char kDumpHelp[] =
 
 const char kHtmlHelp[] =
     "\n"
-    "Every text as one HTML page, to FILE or to standard output: the attributes\n"
-    "with a property name, grouped by its class part, with their IDs, enum type\n"
-    "and values; the error property labels, the report fragments, the enum\n"
-    "type names and the status codes. The page needs nothing else (no network,\n"
+    "Every text as one HTML page, to FILE or (without one, or for '-') to\n"
+    "standard output: the attributes with a property name, grouped by its\n"
+    "class part, with their IDs, enum type and values; the error property\n"
+    "labels, the report fragments, the enum type names and the status codes.\n"
+    "The page needs nothing else (no network,\n"
     "no other file): its search answers as 'vexa search' does, and\n"
     "#search=WORD (&kind=KIND) in its address opens it with that search. Each\n"
     "entry has an address of its own:\n"
     "  #attribute-4244   #value-4244-10348   #label-113   #fragment-5\n"
     "  #type-VordaAIVoltageUnits   #status--50252\n"
     "\n"
-    "Exit status 4 when the page cannot be written.\n";
+    "Exit status 4 when the page cannot be written (the line says why).\n";
 
 const char kVersionHelp[] =
     "\n"

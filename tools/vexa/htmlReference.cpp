@@ -11,6 +11,8 @@
 
 #include <ZYNPLIXU/tSSVersion.h>
 
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -382,15 +384,24 @@ int runHtml(tContext& context) {
         write(err, "vexa html: " + error + "\n");
         return kExitLibraryFailure;
     }
-    if (command.name.empty()) {
+    // No file, or "-" as programs take it: standard output.
+    if (command.name.empty() || command.name == "-") {
         write(out, page);
         return kExitAnswered;
     }
+    // The system's reason, taken when the first step fails.
+    int reason = 0;
+    errno = 0;
     std::FILE* file = std::fopen(command.name.c_str(), "wb");
     bool written = file != nullptr && std::fwrite(page.data(), 1, page.size(), file) == page.size();
-    if (file != nullptr && std::fclose(file) != 0) written = false;
+    if (!written) reason = errno;
+    if (file != nullptr && std::fclose(file) != 0 && written) {
+        written = false;
+        reason = errno;
+    }
     if (!written) {
-        write(err, "vexa html: could not write " + quoteArgument(command.name) + "\n");
+        write(err, "vexa html: could not write " + quoteArgument(command.name) +
+                       (reason != 0 ? std::string(": ") + std::strerror(reason) : std::string()) + "\n");
         return kExitWriteFailure;
     }
     return kExitAnswered;
