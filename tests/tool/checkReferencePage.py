@@ -373,6 +373,56 @@ def check_schemes(checks, browser, url):
     browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "", "features": []})
 
 
+# At a width: the page's horizontal overflow, where the search bar is after
+# a scroll to the end, and the longest value names, each made narrow and
+# scrolled to, whose lines start left of their number's end.
+LAYOUT_SCRIPT = """
+var root = document.documentElement;
+var overflow = root.scrollWidth - root.clientWidth;
+scrollTo(0, root.scrollHeight);
+var bar = document.getElementById('search').getBoundingClientRect();
+var names = Array.prototype.slice.call(document.querySelectorAll('ul.values li'));
+names.sort(function (a, b) { return b.textContent.length - a.textContent.length; });
+var under = [], wrapped = 0;
+names.slice(0, 8).forEach(function (li) {
+  // As narrow as a cell gets on a phone held upright, so that each wraps.
+  li.style.width = '9rem';
+  li.scrollIntoView();
+  var number = li.querySelector('code').getBoundingClientRect();
+  // The name: what follows the number.
+  var range = document.createRange();
+  range.setStartAfter(li.querySelector('code'));
+  range.setEndAfter(li.lastChild);
+  var lines = range.getClientRects();
+  var tops = {};
+  for (var i = 0; i < lines.length; ++i) {
+    tops[Math.round(lines[i].top)] = true;
+    if (lines[i].left < number.right) { under.push(li.id); break; }
+  }
+  if (Object.keys(tops).length > 1) ++wrapped;
+  li.style.width = '';
+});
+scrollTo(0, root.scrollHeight);
+bar = document.getElementById('search').getBoundingClientRect();
+return [overflow, scrollY > 0, bar.top, bar.bottom, innerHeight, under, innerWidth, wrapped];
+"""
+
+
+def check_widths(checks, browser, url):
+    for width in (360, 1100):
+        browser.set_window_size(width, 760)
+        browser.get(url)
+        overflow, scrolled, top, bottom, height, under, inner, wrapped = browser.execute_script(LAYOUT_SCRIPT)
+        what = "at %d px (%d inside)" % (width, inner)
+        checks.check(overflow <= 0, "%s the page does not scroll sideways (%d px too wide)" % (what, overflow))
+        checks.check(scrolled and 0 <= top < bottom <= height,
+                     "%s the search bar stays in view at the page's end (%s to %s of %s)" % (what, top, bottom, height))
+        checks.check(under == [] and wrapped == 8,
+                     "%s long value names (%d of them wrapped) wrap beside their number, not under it: %s"
+                     % (what, wrapped, under))
+    browser.set_window_size(1100, 760)
+
+
 def main():
     options = tool_options(("--build", {"required": True}), ("--cmake", {"default": "cmake"}),
                            ("--screenshot", {"required": True}))
@@ -428,6 +478,7 @@ def main():
         check_schemes(checks, browser, url)
         check_without_script(checks, browser, url)
         check_without_style(checks, browser, url, texts)
+        check_widths(checks, browser, url)
 
         # The artefact: a search as a reader sees it.
         browser.get("about:blank")
