@@ -1,12 +1,21 @@
 // The vexa argument parser on its own: what each command line becomes, and
 // that every bad one gives a single-line error and no command.
 #include "arguments.h"
+#include "commandLine.h"
 #include "helpTexts.h"
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <string>
 #include <vector>
+
+#if defined(_WIN32)
+// clang-format off
+#include <windows.h>
+#include <shellapi.h>
+// clang-format on
+#endif
 
 using namespace nVexaTool;
 
@@ -564,4 +573,57 @@ TEST(VexaQuote, BoundedAndPrintable) {
     EXPECT_EQ(quoteArgument(std::string("a\0b", 3)), "'a\\x00b'");
     const std::string quoted = quoteArgument(std::string(1000, 'x'));
     EXPECT_EQ(quoted, "'" + std::string(40, 'x') + "'... (1000 bytes)");
+}
+
+// A wide line as bytes for a message (what is not ASCII as '?').
+static std::string narrowed(const wchar_t* line) {
+    std::string text;
+    for (; *line != L'\0'; ++line) text += *line < 0x80 ? static_cast<char>(*line) : '?';
+    return text;
+}
+
+// vexa.exe splits its command line itself; on Windows each case is also
+// held to the platform's own CommandLineToArgvW.
+TEST(VexaCommandLine, SplitByThePlatformsRules) {
+    const struct {
+        const wchar_t* line;
+        std::vector<std::wstring> arguments;
+    } cases[] = {
+        {L"vexa.exe", {L"vexa.exe"}},
+        {L"vexa.exe enum 4244  10348", {L"vexa.exe", L"enum", L"4244", L"10348"}},
+        {L"vexa.exe\tenum\t 4244 \t", {L"vexa.exe", L"enum", L"4244"}},
+        {L"\"C:\\Program Files\\zynvexau\\bin\\vexa.exe\" -V", {L"C:\\Program Files\\zynvexau\\bin\\vexa.exe", L"-V"}},
+        // The program's own quotes take no escape: a backslash before the
+        // closing quote is a backslash.
+        {L"\"C:\\a b\\\" x", {L"C:\\a b\\", L"x"}},
+        {L"vexa \"CZynVordaInput Buffer Size (in samples per channel)\"",
+         {L"vexa", L"CZynVordaInput Buffer Size (in samples per channel)"}},
+        {L"vexa a\"b c\"d e", {L"vexa", L"ab cd", L"e"}},
+        {L"vexa \"\"", {L"vexa", L""}},
+        {L"vexa \"\" \"\"", {L"vexa", L"", L""}},
+        {L"vexa a\\b c\\\\d", {L"vexa", L"a\\b", L"c\\\\d"}},
+        {L"vexa a\\\"b", {L"vexa", L"a\"b"}},
+        {L"vexa a\\\\\"b c\"", {L"vexa", L"a\\b c"}},
+        {L"vexa a\\\\\\\"b", {L"vexa", L"a\\\"b"}},
+        {L"vexa \"a\\\\\" b", {L"vexa", L"a\\", L"b"}},
+        {L"vexa \"C:\\dir\\\\\"", {L"vexa", L"C:\\dir\\"}},
+        // Inside quotes two quotes are a literal one and close the part: the
+        // next quote opens one again.
+        {L"vexa \"a\"\"b\" c", {L"vexa", L"a\"b c"}},
+        {L"vexa \"a\"\"\"b c\"", {L"vexa", L"a\"b c"}},
+        {L"vexa a\"\"\"b", {L"vexa", L"a\"b"}},
+        {L"vexa \"unclosed quote", {L"vexa", L"unclosed quote"}},
+        {L"vexa \\\\server\\share", {L"vexa", L"\\\\server\\share"}},
+        {L"vexa \xDC\x6E\xEF \x4E2D", {L"vexa", L"\xDC\x6E\xEF", L"\x4E2D"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(splitCommandLine(c.line), c.arguments) << narrowed(c.line);
+#if defined(_WIN32)
+        int count = 0;
+        LPWSTR* platform = CommandLineToArgvW(c.line, &count);
+        ASSERT_NE(platform, nullptr);
+        EXPECT_EQ(splitCommandLine(c.line), std::vector<std::wstring>(platform, platform + count)) << narrowed(c.line);
+        LocalFree(platform);
+#endif
+    }
 }
