@@ -82,8 +82,7 @@ def build_library(work, destination):
     if stage.exists():
         shutil.rmtree(stage)
     for component in ("runtime", "hosts"):
-        subprocess.run([cmake, "--install", str(build), "--prefix", str(stage), "--component", component],
-                       check=True)
+        subprocess.run([cmake, "--install", str(build), "--prefix", str(stage), "--component", component], check=True)
     destination.mkdir(parents=True, exist_ok=True)
     # Real files under the names the loader looks for; a wheel keeps no links.
     for name in (SONAME, *HOSTS):

@@ -33,17 +33,17 @@ import operator
 import threading
 from collections.abc import Mapping
 
-# typing is read by the type checker only: importing it would cost more than
-# the rest of the package (mypy takes any name TYPE_CHECKING as true).
-TYPE_CHECKING = False
-if TYPE_CHECKING:
-    from typing import Callable, Dict, Iterator, List, NamedTuple, Optional, Tuple
-
 from ._native import LIBRARY as _lib
 from ._native import library_path
 from ._statusCodes import STATUS_CODES as _STATUS_CODES
 from ._statusCodes import SUCCESS as _SUCCESS
 from ._version import __version__
+
+# typing is read by the type checker only: importing it would cost more than
+# the rest of the package (mypy takes any name TYPE_CHECKING as true).
+TYPE_CHECKING = False
+if TYPE_CHECKING:
+    from typing import Callable, Dict, Iterator, List, NamedTuple, Optional, Tuple
 
 __all__ = [
     "__version__",

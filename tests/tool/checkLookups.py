@@ -10,6 +10,7 @@ import json
 import re
 import sys
 
+import searchCases
 import vexaTool
 
 checks = vexaTool.Checks()
@@ -298,6 +299,27 @@ def check_unwritable(prefix):
               "vexa %s: exit %d, stderr %r, expected %r" % (vexaTool.show(words), status, err[:300], line))
 
 
+def check_search_rule(prefix, dump):
+    """vexa search against the one rule of what a search matches."""
+    _, out, _ = vexaTool.run(prefix, ["--json", "list", "statuses"])
+    statuses = json.loads(out.decode("utf-8"))
+    for typed, kind in searchCases.SEARCHES:
+        status, out, _ = vexaTool.run(prefix, ["search", "--json"] + (["--kind", kind] if kind else []) + [typed])
+        word = searchCases.unescaped(typed)
+        what = "vexa search %r%s" % (typed, " --kind " + kind if kind else "")
+        if word is None:
+            check(status == 2 and out == b"", "%s is refused (exit %d)" % (what, status))
+            continue
+        hits = [(r["kind"], tuple(keys_of(r)), r["text"]) for r in json.loads(out.decode("utf-8"))]
+        expected = searchCases.matches(word, kind, dump, statuses)
+        check(hits == expected and status == (0 if expected else 1),
+              "%s finds what a search matches (exit %d): %d hits, expected %d" % (what, status, len(hits), len(expected)))
+
+
+def keys_of(row):
+    return [row[field] for field in ("key", "attribute", "value", "code") if field in row]
+
+
 def main():
     prefix = vexaTool.options().prefix
     check_misses(prefix)
@@ -306,6 +328,7 @@ def main():
     check(status == 0, "vexa dump answers")
     if status == 0:
         check_against_dump(prefix, json.loads(out.decode("utf-8")))
+        check_search_rule(prefix, json.loads(out.decode("utf-8")))
     check_json(prefix)
     check_json_objects(prefix)
     return checks.finish()

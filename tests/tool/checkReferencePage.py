@@ -21,34 +21,16 @@ import sys
 import tempfile
 import urllib.parse
 
+import searchCases
 from vexaTool import Checks, options as tool_options, run
 
 CHROMIUM_FLAGS = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                   "--disable-background-networking", "--disable-component-update", "--disable-sync",
                   "--window-size=1100,760"]
 
-# (word typed, kind chosen or ""): each compared with vexa search.
-SEARCHES = [
-    ("volt", ""),
-    ("VOLTAGEUNITSV", "value"),
-    ("Name: ", "fragment"),    # blanks count, the last one too
-    (": ", ""),                # texts of several kinds
-    ("n/a", ""),               # a slash typed into the field is a slash
-    ("e", ""),                 # nearly everything, in the tool's order
-    ("units", "type"),
-    ("(in samples", "property"),
-    ("zqxjv", ""),             # nothing
-    ("\\t", ""),               # a tab, written as the tool reads it
-    ("\\n", "fragment"),
-    ("\\\\", ""),              # a backslash: no text holds one
-    ("ab\\", ""),              # a backslash that begins no escape: refused
-    ("502", "status"),         # a status code by its code,
-    ("OUTOFMEMORY", "status"), # its name
-    ("version check", "status"),  # or its meaning
-    ("memory", ""),            # and only when the kind is chosen
-    ("\u212a", ""),            # the Kelvin sign: no ASCII letter, so no text holds it
-    ("\u00fcn", ""),           # beyond ASCII: a miss, never refused
-]
+# The cases of what a search matches (searchCases.py), each compared with
+# vexa search.
+SEARCHES = searchCases.SEARCHES
 
 # Each kind of deep link, with the table and key of the text it shows.
 DEEP_LINKS = [
