@@ -361,22 +361,22 @@ start = threading.Barrier(16)
 failures = []
 
 def ask(i):
+    tasks = [
+        ("search", lambda: [zynvexau.search(w) for w in ("volt", "a", "code")]),
+        ("values", lambda: [zynvexau.enum_value_name(a, v) for a, v in given["keys"]]),
+        ("names", lambda: [zynvexau.enum_values_by_name(n) for n in given["names"]]),
+        ("types", lambda: [zynvexau.attribute_id(t) for t in given["types"]]),
+        ("properties", lambda: [zynvexau.attributes_by_property_name(p) for p in given["properties"]]),
+        ("labels", lambda: [zynvexau.label(k) for k in range(-1, 224)]),
+        ("attributes", lambda: [a.id for a in zynvexau.attributes()]),
+    ]
+    # Each thread starts with another lookup, so that every table is read
+    # first by some.
+    tasks = tasks[i % len(tasks):] + tasks[:i % len(tasks)]
     start.wait()
     try:
-        got = {
-            "search": [zynvexau.search(w) for w in ("volt", "a", "code")],
-            "values": [zynvexau.enum_value_name(a, v) for a, v in given["keys"]],
-            "names": [zynvexau.enum_values_by_name(n) for n in given["names"]],
-            "types": [zynvexau.attribute_id(t) for t in given["types"]],
-            "properties": [zynvexau.attributes_by_property_name(p) for p in given["properties"]],
-            "labels": [zynvexau.label(k) for k in range(-1, 224)],
-            "attributes": [a.id for a in zynvexau.attributes()],
-        }
-        # Half the threads start elsewhere, so that every table is read first by some.
-        if i % 2:
-            got = dict(reversed(list(got.items())))
-        for key, value in got.items():
-            if json.loads(json.dumps(value)) != expected[key]:
+        for key, task in tasks:
+            if json.loads(json.dumps(task())) != expected[key]:
                 failures.append((i, key))
     except Exception as error:
         failures.append((i, repr(error)))
