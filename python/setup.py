@@ -152,6 +152,14 @@ class bdist_linux_wheel(bdist_wheel):
         _, _, platform = super().get_tag()
         return "py3", "none", platform
 
+    @property
+    def license_paths(self):
+        """The project's licence text (LICENSE at the top of the tree, outside
+        this folder, where setuptools looks for none) in the wheel's
+        .dist-info beside any setuptools found."""
+        licence = SOURCE / "LICENSE"
+        return [*super().license_paths, *([str(licence)] if licence.is_file() else [])]
+
 
 setup(
     distclass=PlatformDistribution,

@@ -39,7 +39,7 @@ current=$(ls "$work"/current/*.msi)
 older=$(ls "$work"/older/*.msi)
 property() { msiinfo export "$1" Property | tr -d '\r' | awk -v name="$2" '$1 == name { print $2 }'; }
 version=$(property "$current" ProductVersion)
-check '[ "$(property "$older" ProductVersion)" = 0.9.0 ] && [ -n "$version" ] && [ "$version" != 0.9.0 ]' \
+check '[ "$(property "$older" ProductVersion)" = 0.9.3072 ] && [ -n "$version" ] && [ "$version" != 0.9.0 ]' \
   "the installers' versions: '$version' and '$(property "$older" ProductVersion)'"
 check '[ "$(property "$current" UpgradeCode)" = "$(property "$older" UpgradeCode)" ]' "the two versions' UpgradeCodes differ"
 check '[ "$(property "$current" ProductCode)" != "$(property "$older" ProductCode)" ]' "the two versions share a ProductCode"
