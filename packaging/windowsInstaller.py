@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Writes the Windows installer's WiX source for an installed Windows tree.
 
-    windowsInstaller.py --tree DIR --version X.Y.Z --output FILE.wxs
+    windowsInstaller.py --tree DIR --version VERSION --output FILE.wxs
+
+VERSION is the string pack's, X.Y.Z with its stage (d, a, b or f) and build
+("1.0.0b3"), or X.Y.Z alone for a final build 0.
 
 Everything goes under "Program Files (x86)\\zynvexau", in two features:
 Runtime (the DLLs, the programs and the documents) and, within it,
@@ -14,12 +17,16 @@ chosen feature's parent (wine's msiexec does not).
 
 Upgrades: the UpgradeCode never changes; the ProductCode is derived from the
 version, so each version is a product of its own, and MajorUpgrade removes
-an older one when a newer one is installed (and refuses a downgrade). Every
+an older one when a newer one is installed (and refuses a downgrade). An
+installer compares the first three fields of ProductVersion only, each at
+most 255, 255 and 65535: the third carries the update, the stage and the
+build (product_version), so that a final replaces the beta of its X.Y.Z. Every
 file is a component of its own whose GUID is derived from its path, so a
 file keeps its component from one version to the next.
 """
 import argparse
 import os
+import re
 import uuid
 from xml.sax.saxutils import quoteattr
 
@@ -30,6 +37,23 @@ NAMESPACE = uuid.UUID("0b8e6f42-91d3-4c5e-a7f1-2d6c9e3b8a14")
 # development feature; the rest is the runtime.
 DEVELOPMENT_FOLDERS = {"include", "lib"}
 REGISTRY_KEY = r"Software\zynvexau"
+
+
+STAGES = "dabf"
+
+
+def product_version(version):
+    """ProductVersion of a version "X.Y.Z" or "X.Y.Z<stage><build>": X.Y and
+    update * 4096 + stage * 1024 + build, so that every later build, stage or
+    update is a greater third field."""
+    match = re.fullmatch(r"(\d+)\.(\d+)\.(\d+)(?:([dabf])(\d+))?", version)
+    if match is None:
+        raise ValueError(f"version {version!r} is not X.Y.Z or X.Y.Z followed by d, a, b or f and a build number")
+    major, minor, update = (int(part) for part in match.group(1, 2, 3))
+    stage, build = STAGES.index(match.group(4) or "f"), int(match.group(5) or 0)
+    if major > 255 or minor > 255 or update > 15 or build > 1023:
+        raise ValueError(f"version {version!r} does not fit an installer's version (255.255.15 and build 1023 at most)")
+    return f"{major}.{minor}.{update * 4096 + stage * 1024 + build}"
 
 
 def guid(*parts):
@@ -48,6 +72,10 @@ def main():
     parser.add_argument("--version", required=True)
     parser.add_argument("--output", required=True)
     args = parser.parse_args()
+    try:
+        msi_version = product_version(args.version)
+    except ValueError as error:
+        parser.error(str(error))
 
     files = []
     for root, dirs, names in os.walk(args.tree):
@@ -96,7 +124,7 @@ def main():
 <!-- Written by packaging/windowsInstaller.py; do not edit. -->
 <Wix xmlns="http://schemas.microsoft.com/wix/2006/wi">
   <Product Id="{guid("product", args.version)}" Name="zynvexau {args.version}" Language="1033"
-           Version="{args.version}" Manufacturer="zynvexau developers" UpgradeCode="{UPGRADE_CODE.upper()}">
+           Version="{msi_version}" Manufacturer="zynvexau developers" UpgradeCode="{UPGRADE_CODE.upper()}">
     <Package InstallerVersion="200" Compressed="yes" InstallScope="perMachine"
              Description="zynvexau {args.version}: the English string pack of the driver class library"/>
     <MajorUpgrade DowngradeErrorMessage="A newer version of zynvexau is already installed."/>

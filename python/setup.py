@@ -14,6 +14,7 @@ import pathlib
 import runpy
 import shutil
 import subprocess
+import sys
 
 from setuptools import Distribution, setup
 from setuptools.command.build_py import build_py
@@ -81,8 +82,7 @@ def build_library(work, destination):
     if stage.exists():
         shutil.rmtree(stage)
     for component in ("runtime", "hosts"):
-        subprocess.run([cmake, "--install", str(build), "--prefix", str(stage), "--component", component],
-                       check=True)
+        subprocess.run([cmake, "--install", str(build), "--prefix", str(stage), "--component", component], check=True)
     destination.mkdir(parents=True, exist_ok=True)
     # Real files under the names the loader looks for; a wheel keeps no links.
     for name in (SONAME, *HOSTS):
@@ -119,16 +119,28 @@ class PlatformDistribution(Distribution):
         return True
 
 
-class refuse_editable(editable_wheel):
+def refuse_editable_install():
     """An editable install would import the package from the source tree,
     where neither the library built for it nor its recorded place is: it is
-    refused with the command that works, rather than left to fail at import."""
+    refused with the command that works, rather than left to fail at import,
+    in one line and an exit rather than a traceback that buries the reason."""
+    sys.stderr.write(
+        "zynvexau: editable installs (pip install -e) are not supported, as the package carries the "
+        "native library built for it; install it with: pip install --no-build-isolation ./python\n"
+    )
+    sys.stderr.flush()
+    raise SystemExit(1)
 
+
+class refuse_editable(editable_wheel):
     def run(self):
-        raise BuildError(
-            "zynvexau: editable installs (pip install -e) are not supported, as the package carries the "
-            "native library built for it; install it with: pip install --no-build-isolation ./python"
-        )
+        refuse_editable_install()
+
+
+# Before setuptools reads its configuration and warns, so that the reason
+# is the first line of the build's output.
+if "editable_wheel" in sys.argv[1:]:
+    refuse_editable_install()
 
 
 class bdist_linux_wheel(bdist_wheel):
@@ -139,6 +151,14 @@ class bdist_linux_wheel(bdist_wheel):
     def get_tag(self):
         _, _, platform = super().get_tag()
         return "py3", "none", platform
+
+    @property
+    def license_paths(self):
+        """The project's licence text (LICENSE at the top of the tree, outside
+        this folder, where setuptools looks for none) in the wheel's
+        .dist-info beside any setuptools found."""
+        licence = SOURCE / "LICENSE"
+        return [*super().license_paths, *([str(licence)] if licence.is_file() else [])]
 
 
 setup(

@@ -4,6 +4,7 @@ ways, the listings, search, misses and bad input."""
 import ctypes
 import doctest
 import enum
+import importlib.util
 import json
 import os
 import pathlib
@@ -32,7 +33,11 @@ def test_installed_package_finds_its_library_without_environment(tmp_path):
     env = {k: v for k, v in os.environ.items() if not k.startswith(("LD_", "ZYNVEXAU", "PYTHONPATH"))}
     out = subprocess.run(
         [sys.executable, "-c", "import zynvexau; print(zynvexau.enum_value_name(4244, 10348))"],
-        cwd=tmp_path, env=env, check=True, capture_output=True, text=True,
+        cwd=tmp_path,
+        env=env,
+        check=True,
+        capture_output=True,
+        text=True,
     ).stdout
     assert out == "AIVoltageUnitsVolts\n"
 
@@ -59,8 +64,10 @@ def test_every_row_of_the_keyed_tables(dump, table):
 # without the string pack's functions: the import says so in its own words.
 @pytest.mark.parametrize(
     "library, message",
-    [("/nonexistent/libzynvexau.so.1", "zynvexau: cannot load /nonexistent/libzynvexau.so.1 ("),
-     ("libm.so.6", "zynvexau: libm.so.6 has no GetVexaEnumValueName: the library is older than this package")],
+    [
+        ("/nonexistent/libzynvexau.so.1", "zynvexau: cannot load /nonexistent/libzynvexau.so.1 ("),
+        ("libm.so.6", "zynvexau: libm.so.6 has no GetVexaEnumValueName: the library is older than this package"),
+    ],
 )
 def test_a_library_that_cannot_serve_gives_the_packages_import_error(tmp_path, library, message):
     package = pathlib.Path(zynvexau.__file__).parent
@@ -68,8 +75,11 @@ def test_a_library_that_cannot_serve_gives_the_packages_import_error(tmp_path, l
     shutil.copytree(package, copy, ignore=shutil.ignore_patterns("lib", "__pycache__"))
     (copy / "_location.py").write_text(f"LIBRARY = {library!r}\n")
     run = subprocess.run(
-        [sys.executable, "-c", "import zynvexau"], cwd=tmp_path, env=dict(os.environ, PYTHONPATH=str(tmp_path)),
-        capture_output=True, text=True,
+        [sys.executable, "-c", "import zynvexau"],
+        cwd=tmp_path,
+        env=dict(os.environ, PYTHONPATH=str(tmp_path)),
+        capture_output=True,
+        text=True,
     )
     assert run.returncode == 1
     # One error, the package's: no traceback of the loader's error before it.
@@ -87,7 +97,9 @@ def test_what_the_package_returns_serves_as_dictionary_keys_and_in_sets():
     assert zynvexau.attribute(4244) in set(views) and zynvexau.attribute(4244) != zynvexau.attribute(4484)
     hits = zynvexau.search("VoltageUnits")
     assert len(set(hits)) == len(hits) and set(hits) == set(zynvexau.search("voltageunits"))
-    assert {hit: hit.text for hit in hits}[zynvexau.Hit("type", (4244,), "VordaAIVoltageUnits")] == "VordaAIVoltageUnits"
+    assert {hit: hit.text for hit in hits}[
+        zynvexau.Hit("type", (4244,), "VordaAIVoltageUnits")
+    ] == "VordaAIVoltageUnits"
     assert {key: text for key, text in zynvexau.property_names()}[4244] == "CZynVordaAIChannel.VoltageUnits"
 
 
@@ -113,7 +125,11 @@ def test_attribute_views(dump):
         assert zynvexau.attribute(e["attribute"]) == view
 
     volts = zynvexau.attribute(4244)
-    assert (volts.id, volts.property_name, volts.type_name) == (4244, "CZynVordaAIChannel.VoltageUnits", "VordaAIVoltageUnits")
+    assert (volts.id, volts.property_name, volts.type_name) == (
+        4244,
+        "CZynVordaAIChannel.VoltageUnits",
+        "VordaAIVoltageUnits",
+    )
     assert volts.values[10348] == "AIVoltageUnitsVolts"
     for key in (0, 2**32 + 10348, True, "10348", 10348.0):
         assert key not in volts.values
@@ -180,7 +196,9 @@ def test_a_nul_inside_a_name_does_not_end_it():
     assert zynvexau.enum_values_by_name("AIVoltageUnitsVolts\0") == []
 
 
-@pytest.mark.parametrize("attribute, value", [(4244, 0), (4244, INT32_MAX), (4244, INT32_MIN), (0, 10348), (INT32_MAX, 10348)])
+@pytest.mark.parametrize(
+    "attribute, value", [(4244, 0), (4244, INT32_MAX), (4244, INT32_MIN), (0, 10348), (INT32_MAX, 10348)]
+)
 def test_values_that_match_nothing(attribute, value):
     assert zynvexau.enum_value_name(attribute, value) is None
 
@@ -264,7 +282,11 @@ def test_import_reads_no_package_metadata_and_other_platforms_are_told(tmp_path)
         (lambda: zynvexau.enum_values_by_name(b"AIVoltageUnitsVolts"), TypeError, "name must be a str, not bytes"),
         (lambda: zynvexau.search(b"volt"), TypeError, "word must be a str, not bytes"),
         (lambda: zynvexau.search(""), ValueError, "word must not be empty"),
-        (lambda: zynvexau.search("volt", kind="typo"), ValueError, "kind must be one of fragment, label, property, type, value"),
+        (
+            lambda: zynvexau.search("volt", kind="typo"),
+            ValueError,
+            "kind must be one of fragment, label, property, type, value",
+        ),
         (lambda: zynvexau.search("volt", kind=1), TypeError, "kind must be a str, not int"),
     ],
 )
@@ -306,14 +328,24 @@ def test_search_is_a_substring_search_ignoring_ascii_case(dump, word, folded):
 
 @pytest.mark.parametrize(
     "word, kind",
-    [("VOLTS", None), ("name", None), ("voltageunits", "type"), ("channel", "label"), (": ", "fragment"), ("CZynVordaAI", "property"), ("nothing holds this", None)],
+    [
+        ("VOLTS", None),
+        ("name", None),
+        ("voltageunits", "type"),
+        ("channel", "label"),
+        (": ", "fragment"),
+        ("CZynVordaAI", "property"),
+        ("nothing holds this", None),
+    ],
 )
 def test_search_finds_what_the_tool_finds(vexa, word, kind):
     command = [vexa, "search", "--json"] + (["--kind", kind] if kind else []) + [word]
     run = subprocess.run(command, capture_output=True, text=True)
     assert run.returncode in (0, 1), run.stderr
     rows = json.loads(run.stdout)
-    tool = [zynvexau.Hit(h["kind"], tuple(h[f] for f in ("key", "attribute", "value") if f in h), h["text"]) for h in rows]
+    tool = [
+        zynvexau.Hit(h["kind"], tuple(h[f] for f in ("key", "attribute", "value") if f in h), h["text"]) for h in rows
+    ]
     assert zynvexau.search(word, kind) == tool
 
 
@@ -330,3 +362,119 @@ def test_search_hits_look_their_text_up_again():
     for hit in hits:
         assert lookups[hit.kind](*hit.keys) == hit.text, hit
     assert zynvexau.Hit("value", (4244, 10348), "AIVoltageUnitsVolts") in zynvexau.search("aivoltageunitsvolts")
+
+
+# Threads that make their first lookups at once, in a fresh interpreter that
+# switches between them every microsecond: each checks every answer against
+# the single-threaded ones the parent computed.
+THREADED = r"""
+import json, sys, threading
+request = json.load(sys.stdin)
+given, expected = request["given"], request["expected"]
+sys.setswitchinterval(1e-6)
+import zynvexau
+start = threading.Barrier(16)
+failures = []
+
+def ask(i):
+    tasks = [
+        ("search", lambda: [zynvexau.search(w) for w in ("volt", "a", "code")]),
+        ("values", lambda: [zynvexau.enum_value_name(a, v) for a, v in given["keys"]]),
+        ("names", lambda: [zynvexau.enum_values_by_name(n) for n in given["names"]]),
+        ("types", lambda: [zynvexau.attribute_id(t) for t in given["types"]]),
+        ("properties", lambda: [zynvexau.attributes_by_property_name(p) for p in given["properties"]]),
+        ("labels", lambda: [zynvexau.label(k) for k in range(-1, 224)]),
+        ("attributes", lambda: [a.id for a in zynvexau.attributes()]),
+    ]
+    # Each thread starts with another lookup, so that every table is read
+    # first by some.
+    tasks = tasks[i % len(tasks):] + tasks[:i % len(tasks)]
+    start.wait()
+    try:
+        for key, task in tasks:
+            if json.loads(json.dumps(task())) != expected[key]:
+                failures.append((i, key))
+    except Exception as error:
+        failures.append((i, repr(error)))
+
+threads = [threading.Thread(target=ask, args=(i,)) for i in range(16)]
+for thread in threads: thread.start()
+for thread in threads: thread.join()
+print(json.dumps(failures))
+"""
+
+
+def test_threads_that_look_up_first_at_once_get_every_answer(dump):
+    rows = value_rows(dump)
+    given = {
+        "keys": [[a, v] for a, v, _ in rows] + [[4244, 1], [81, 0]],
+        "names": sorted({name for _, _, name in rows}) + ["Nope"],
+        "types": [e["type"] for e in dump["enums"] if e["type"]] + ["VordaNothing"],
+        "properties": sorted({text for _, text in dump["tables"]["2"]})[:200] + ["CZynVordaNothing"],
+    }
+    expected = {
+        "search": [zynvexau.search(w) for w in ("volt", "a", "code")],
+        "values": [zynvexau.enum_value_name(a, v) for a, v in given["keys"]],
+        "names": [zynvexau.enum_values_by_name(n) for n in given["names"]],
+        "types": [zynvexau.attribute_id(t) for t in given["types"]],
+        "properties": [zynvexau.attributes_by_property_name(p) for p in given["properties"]],
+        "labels": [zynvexau.label(k) for k in range(-1, 224)],
+        "attributes": [a.id for a in zynvexau.attributes()],
+    }
+    assert len(expected["search"][0]) == 25 and expected["values"][-2:] == [None, None]
+    assert expected["values"][:-2] == [name for _, _, name in rows]
+    request = json.dumps({"given": given, "expected": json.loads(json.dumps(expected))})
+    for process in range(12):
+        run = subprocess.run([sys.executable, "-c", THREADED], input=request, capture_output=True, text=True)
+        assert run.returncode == 0, run.stderr
+        assert json.loads(run.stdout) == [], f"process {process}: wrong answers {run.stdout[:300]}"
+
+
+def test_status_codes_as_the_tool_gives_them(vexa):
+    listed = subprocess.run([vexa, "--json", "list", "statuses"], capture_output=True, text=True, check=True)
+    rows = [(r["code"], r["name"], r["text"]) for r in json.loads(listed.stdout)]
+    assert [tuple(s) for s in zynvexau.statuses()] == rows
+    for code in [code for code, _, _ in rows] + [0, 1, -1, -50001, INT32_MIN]:
+        run = subprocess.run([vexa, "--json", "status", str(code)], capture_output=True, text=True)
+        (row,) = json.loads(run.stdout)
+        found = zynvexau.status(code)
+        assert (found is None) == (run.returncode == 1) == (row["name"] is None), code
+        if found is not None:
+            assert tuple(found) == (row["code"], row["name"], row["text"])
+    assert zynvexau.status(0).name == "success"
+    with pytest.raises(TypeError):
+        zynvexau.status("-50351")
+
+
+@pytest.mark.parametrize("name", ["Vorda\u00e9", "\u00dcn\u00ef", "\udcff", "AIVoltageUnitsVolts\t", "Vorda\x01"])
+def test_names_beyond_printable_ascii_miss_in_the_package_as_in_the_tool(vexa, name):
+    # The tool takes the name's bytes (a lone surrogate as the byte it stands for).
+    argument = os.fsencode(name)
+    for command, lookup in (("value", zynvexau.enum_values_by_name), ("attribute", zynvexau.attribute_id)):
+        run = subprocess.run([vexa, "--json", command, argument], capture_output=True)
+        assert run.returncode == 1 and lookup(name) in (None, []), (command, name, run.stderr)
+    run = subprocess.run([vexa, "search", argument], capture_output=True)
+    assert run.returncode == 1 and zynvexau.search(name) == []
+
+
+def _search_cases():
+    """The one table of what a search matches, shared with the tool's and the
+    page's tests (tests/tool/searchCases.py in the source tree)."""
+    path = pathlib.Path(__file__).resolve().parents[2] / "tests" / "tool" / "searchCases.py"
+    spec = importlib.util.spec_from_file_location("searchCases", path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+SEARCH_CASES = _search_cases()
+
+
+@pytest.mark.parametrize("typed, kind", SEARCH_CASES.SEARCHES)
+def test_search_finds_what_a_search_matches(dump, vexa, typed, kind):
+    word = SEARCH_CASES.unescaped(typed)
+    if word is None or kind == "status":
+        pytest.skip("refused by the tool's escapes, or a kind the package does not search")
+    listed = subprocess.run([vexa, "--json", "list", "statuses"], capture_output=True, text=True, check=True)
+    expected = SEARCH_CASES.matches(word, kind, dump, json.loads(listed.stdout))
+    assert [tuple(hit) for hit in zynvexau.search(word, kind or None)] == expected

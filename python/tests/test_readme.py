@@ -16,8 +16,11 @@ import scriptChecks  # noqa: E402
 
 def block(first_line):
     """The README's fenced block that starts with `first_line`, its lines."""
-    return next([line.rstrip("\n") for line in lines] for lines in scriptChecks.markdown_blocks(ROOT / "README.md")
-                if lines[:1] == [first_line + "\n"])
+    return next(
+        [line.rstrip("\n") for line in lines]
+        for lines in scriptChecks.markdown_blocks(ROOT / "README.md")
+        if lines[:1] == [first_line + "\n"]
+    )
 
 
 def test_readme_session_answers_as_commented():

@@ -18,8 +18,9 @@ that turn into one by operator.index (bool is not taken for one): another
 type raises TypeError, an int outside 32 bits ValueError. Names are compared
 exactly, case and all; the empty name is a name too (a few values have it).
 
-The tables are constant: each is read from the library once, on the first
-lookup that needs it, into the dictionaries the lookups then answer from.
+The tables are constant: they are read from the library once, on the first
+lookup, into the dictionaries the lookups then answer from, under a lock, so
+that threads that start looking up at once all get whole tables.
 The package serves Linux on x86-64 (the Windows DLL is 32-bit, for 32-bit
 processes only).
 """
@@ -29,7 +30,14 @@ from __future__ import annotations
 import collections
 import ctypes
 import operator
+import threading
 from collections.abc import Mapping
+
+from ._native import LIBRARY as _lib
+from ._native import library_path
+from ._statusCodes import STATUS_CODES as _STATUS_CODES
+from ._statusCodes import SUCCESS as _SUCCESS
+from ._version import __version__
 
 # typing is read by the type checker only: importing it would cost more than
 # the rest of the package (mypy takes any name TYPE_CHECKING as true).
@@ -37,11 +45,9 @@ TYPE_CHECKING = False
 if TYPE_CHECKING:
     from typing import Callable, Dict, Iterator, List, NamedTuple, Optional, Tuple
 
-from ._native import LIBRARY as _lib
-from ._native import library_path
-from ._version import __version__
-
 __all__ = [
+    "__version__",
+    "Status",
     "Attribute",
     "Hit",
     "KINDS",
@@ -61,6 +67,8 @@ __all__ = [
     "property_name",
     "property_names",
     "search",
+    "status",
+    "statuses",
 ]
 
 _INT32_MIN = -(2**31)
@@ -104,8 +112,11 @@ def _keyed(count: Callable[[], int], at: Callable[..., Optional[bytes]]) -> List
 
 
 class _Tables:
-    """The tables as dictionaries, each read from the library on first use:
-    the lookups answer from them at the cost of a dictionary's."""
+    """The tables as dictionaries, read from the library all at once on the
+    first lookup (about 3 ms): the lookups answer from them at the cost of a
+    dictionary's. `ready` is set only once every one is whole; until then a
+    lookup that misses waits on the lock for the one thread that reads them.
+    A hit in a dictionary still being filled is a right answer all the same."""
 
     def __init__(self) -> None:
         self.value_names: Dict[Tuple[int, int], str] = {}
@@ -117,8 +128,20 @@ class _Tables:
         self.properties_by_name: Dict[str, Tuple[int, ...]] = {}
         self.labels: Dict[int, str] = {}
         self.fragments: Dict[int, str] = {}
+        self.corpus: List[Tuple[Hit, str]] = []
+        self.ready = False
+        self.corpus_ready = False
+        self.lock = threading.Lock()
 
-    def load_values(self) -> Dict[Tuple[int, int], str]:
+    def load(self) -> "_Tables":
+        if not self.ready:
+            with self.lock:
+                if not self.ready:
+                    self._read()
+                    self.ready = True
+        return self
+
+    def _read(self) -> None:
         by_name: Dict[str, List[Tuple[int, int]]] = {}
         value = ctypes.c_int32()
         for index in range(_lib.GetVexaEnumAttributeCount()):
@@ -131,44 +154,27 @@ class _Tables:
                 by_name.setdefault(name, []).append((attribute, value.value))
             self.value_lists[attribute] = tuple(rows)
         self.values_by_name.update((name, tuple(found)) for name, found in by_name.items())
-        return self.value_names
-
-    def load_types(self) -> Dict[int, str]:
         for attribute, name in _keyed(_lib.GetVexaEnumTypeCount, _lib.GetVexaEnumTypeAt):
             self.type_names[attribute] = name
             self.types_by_name.setdefault(name, attribute)
-        return self.type_names
-
-    def load_properties(self) -> Dict[int, str]:
-        by_name: Dict[str, List[int]] = {}
+        properties: Dict[str, List[int]] = {}
         for attribute, name in _keyed(_lib.GetVexaPropertyNameCount, _lib.GetVexaPropertyNameAt):
             self.property_names.setdefault(attribute, name)
-            by_name.setdefault(name, []).append(attribute)
-        self.properties_by_name.update((name, tuple(found)) for name, found in by_name.items())
-        return self.property_names
-
-    def load_labels(self) -> Dict[int, str]:
+            properties.setdefault(name, []).append(attribute)
+        self.properties_by_name.update((name, tuple(found)) for name, found in properties.items())
         self.labels.update(_keyed(_lib.GetVexaErrorPropertyLabelCount, _lib.GetVexaErrorPropertyLabelAt))
-        return self.labels
-
-    def load_fragments(self) -> Dict[int, str]:
         self.fragments.update(_keyed(_lib.GetVexaReportFragmentCount, _lib.GetVexaReportFragmentAt))
-        return self.fragments
 
-    def types_by_name_map(self) -> Dict[str, int]:
-        if not self.types_by_name:
-            self.load_types()
-        return self.types_by_name
-
-    def properties_by_name_map(self) -> Dict[str, Tuple[int, ...]]:
-        if not self.properties_by_name:
-            self.load_properties()
-        return self.properties_by_name
-
-    def values_by_name_map(self) -> Dict[str, Tuple[Tuple[int, int], ...]]:
-        if not self.values_by_name:
-            self.load_values()
-        return self.values_by_name
+    def texts(self) -> List[Tuple[Hit, str]]:
+        """Every text with its folded form, for search: made once, on the
+        first search, and published whole."""
+        if not self.corpus_ready:
+            self.load()
+            with self.lock:
+                if not self.corpus_ready:
+                    self.corpus = _texts(self)
+                    self.corpus_ready = True
+        return self.corpus
 
 
 _tables = _Tables()
@@ -196,11 +202,13 @@ def enum_value_name(attribute: int, value: int) -> Optional[str]:
     except (KeyError, TypeError):
         pass
     key = (_int32("attribute", attribute), _int32("value", value))
-    return (_value_names or _tables.load_values()).get(key)
+    return _tables.load().value_names.get(key)
 
 
-def _by_number(what: str, number: int, table: Dict[int, str], load: Callable[[], Dict[int, str]]) -> Optional[str]:
-    return (table or load()).get(_int32(what, number))
+def _by_number(what: str, number: int, table: Dict[int, str]) -> Optional[str]:
+    key = _int32(what, number)
+    _tables.load()
+    return table.get(key)
 
 
 def attribute_id(type_name: str) -> Optional[int]:
@@ -213,7 +221,7 @@ def attribute_id(type_name: str) -> Optional[int]:
         pass
     if _name("type_name", type_name) is None:
         return None
-    return _tables.types_by_name_map().get(type_name)
+    return _tables.load().types_by_name.get(type_name)
 
 
 def enum_type_name(attribute: int) -> Optional[str]:
@@ -225,7 +233,7 @@ def enum_type_name(attribute: int) -> Optional[str]:
             return name
     except (KeyError, TypeError):
         pass
-    return _by_number("attribute", attribute, _type_names, _tables.load_types)
+    return _by_number("attribute", attribute, _type_names)
 
 
 def property_name(attribute: int) -> Optional[str]:
@@ -237,7 +245,7 @@ def property_name(attribute: int) -> Optional[str]:
             return name
     except (KeyError, TypeError):
         pass
-    return _by_number("attribute", attribute, _property_names, _tables.load_properties)
+    return _by_number("attribute", attribute, _property_names)
 
 
 def label(key: int) -> Optional[str]:
@@ -248,7 +256,7 @@ def label(key: int) -> Optional[str]:
             return text
     except (KeyError, TypeError):
         pass
-    return _by_number("key", key, _labels, _tables.load_labels)
+    return _by_number("key", key, _labels)
 
 
 def fragment(key: int) -> Optional[str]:
@@ -259,7 +267,7 @@ def fragment(key: int) -> Optional[str]:
             return text
     except (KeyError, TypeError):
         pass
-    return _by_number("key", key, _fragments, _tables.load_fragments)
+    return _by_number("key", key, _fragments)
 
 
 def attributes_by_property_name(name: str) -> List[int]:
@@ -268,7 +276,7 @@ def attributes_by_property_name(name: str) -> List[int]:
     [4244]; the bare 'CZynVorda' is shared by hundreds)."""
     if _name("name", name) is None:
         return []
-    found = _tables.properties_by_name_map().get(name)
+    found = _tables.load().properties_by_name.get(name)
     return list(found) if found is not None else []
 
 
@@ -277,7 +285,7 @@ def enum_values_by_name(name: str) -> List[Tuple[int, int]]:
     ('AIVoltageUnitsVolts' gives [(4244, 10348)])."""
     if _name("name", name) is None:
         return []
-    found = _tables.values_by_name_map().get(name)
+    found = _tables.load().values_by_name.get(name)
     return list(found) if found is not None else []
 
 
@@ -316,15 +324,13 @@ class _Values(Mapping[int, str]):
             index = operator.index(value)
         except TypeError:
             raise KeyError(value) from None
-        name = (_tables.value_names or _tables.load_values()).get((self._attribute, index))
+        name = _tables.load().value_names.get((self._attribute, index))
         if name is None:
             raise KeyError(value)
         return name
 
     def _rows(self) -> Tuple[Tuple[int, str], ...]:
-        if not _tables.value_lists:
-            _tables.load_values()
-        return _tables.value_lists.get(self._attribute, ())
+        return _tables.load().value_lists.get(self._attribute, ())
 
     def __iter__(self) -> Iterator[int]:
         return (value for value, _ in self._rows())
@@ -388,9 +394,7 @@ def attribute(id: int) -> Optional[Attribute]:
 
 def attributes() -> List[Attribute]:
     """Every attribute with enumerated values, in ascending ID."""
-    if not _tables.value_lists:
-        _tables.load_values()
-    return [Attribute(attribute) for attribute in _tables.value_lists]
+    return [Attribute(attribute) for attribute in _tables.load().value_lists]
 
 
 if TYPE_CHECKING:
@@ -407,6 +411,33 @@ else:
     for 'value', the key for 'fragment' and 'label') and the text."""
 
 
+if TYPE_CHECKING:
+
+    class Status(NamedTuple):
+        code: int
+        name: str
+        text: str
+
+else:
+    Status = collections.namedtuple("Status", ["code", "name", "text"])
+    Status.__doc__ = """A status code: the code, its symbolic name and its meaning with
+    the libraries that set it, as `vexa status` gives them."""
+
+_statuses = {code: Status(code, name, text) for code, name, text in (_SUCCESS, *_STATUS_CODES)}
+
+
+def status(code: int) -> Optional[Status]:
+    """What status code `code` means (-50351 gives kKeshStatusUnknownClass),
+    or None when no library here sets it; 0 is success."""
+    return _statuses.get(_int32("code", code))
+
+
+def statuses() -> List[Status]:
+    """Every status code that the library and its hosts set, from -50000 down
+    (success not among them)."""
+    return [Status(code, name, text) for code, name, text in _STATUS_CODES]
+
+
 KINDS = ("fragment", "label", "property", "type", "value")
 # A kind may be spelt in the plural, as the tool takes it.
 _PLURALS = {"fragments": "fragment", "labels": "label", "properties": "property", "types": "type", "values": "value"}
@@ -415,21 +446,15 @@ _PLURALS = {"fragments": "fragment", "labels": "label", "properties": "property"
 _FOLD = str.maketrans("ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz")
 
 
-_corpus_read: List[Tuple[Hit, str]] = []
-
-
-def _corpus() -> List[Tuple[Hit, str]]:
-    """Every text with its folded form, read once: the tables are constant."""
-    if _corpus_read:
-        return _corpus_read
+def _texts(tables: _Tables) -> List[Tuple[Hit, str]]:
+    """Every text with its folded form, in search's order."""
     hits = [Hit("fragment", (key,), text) for key, text in fragments()]
     hits += [Hit("label", (key,), text) for key, text in labels()]
     hits += [Hit("property", (key,), text) for key, text in property_names()]
     hits += [Hit("type", (key,), text) for key, text in enum_types()]
-    for view in attributes():
-        hits += [Hit("value", (view.id, value), text) for value, text in view.values.items()]
-    _corpus_read.extend((hit, hit.text.translate(_FOLD)) for hit in hits)
-    return _corpus_read
+    for attribute, rows in tables.value_lists.items():
+        hits += [Hit("value", (attribute, value), text) for value, text in rows]
+    return [(hit, hit.text.translate(_FOLD)) for hit in hits]
 
 
 def search(word: str, kind: Optional[str] = None) -> List[Hit]:
@@ -448,4 +473,4 @@ def search(word: str, kind: Optional[str] = None) -> List[Hit]:
     if kind is not None and kind not in KINDS:
         raise ValueError(f"kind must be one of {', '.join(KINDS)} (or the plural), not {kind!r}")
     folded = word.translate(_FOLD)
-    return [hit for hit, text in _corpus() if folded in text and (kind is None or hit.kind == kind)]
+    return [hit for hit, text in _tables.texts() if folded in text and (kind is None or hit.kind == kind)]

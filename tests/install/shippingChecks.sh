@@ -117,6 +117,19 @@ if "$cc" -municode -O2 -o "$work/plugin/pluginHost.exe" "$consumers/pluginHost.c
     answer=$(cd "$work/plugin" && "$emulator" ./pluginHost.exe "$dll_path" "${case%%:*}" 2>&1 | tr -d '\r')
     if [ "$answer" = "${case#*:}" ]; then pass; else fail "a plug-in host loading with flags ${case%%:*}: '$answer'"; fi
   done
+  # Copies of the hosts planted in the current directory: flags 0 take them,
+  # the README's flags the ones beside the DLL.
+  mkdir -p "$work/planted"
+  for host in ZYNPLIXU zynvornu zynkeshu zynquelmu; do cp "$prefix/bin/$host.dll" "$work/planted/"; done
+  for case in "none:planted" "altered:bin" "dll-load-dir:bin"; do
+    for host in ZYNPLIXU zynvornu zynkeshu zynquelmu; do
+      answer=$(cd "$work/planted" && "$emulator" ../plugin/pluginHost.exe "$dll_path" "${case%%:*}" $host.dll 2>&1 |
+                 tr -d '\r')
+      if [ "$answer" = "loaded: AIVoltageUnitsVolts; $host.dll from ${case#*:}" ]; then pass; else
+        fail "hosts in the current directory, flags ${case%%:*}: '$answer', expected $host.dll from ${case#*:}"
+      fi
+    done
+  done
 else
   fail "the plug-in host does not build: $(head -c 300 "$work/plugin.log")"
 fi

@@ -42,7 +42,11 @@ current=$(ls "$work"/current/*.msi)
 older=$(ls "$work"/older/*.msi)
 property() { msiinfo export "$1" Property | tr -d '\r' | awk -v name="$2" '$1 == name { print $2 }'; }
 version=$(property "$current" ProductVersion)
-check '[ "$(property "$older" ProductVersion)" = 0.9.0 ] && [ -n "$version" ] && [ "$version" != 0.9.0 ]' \
+# The version as the string pack states it (stage and build too), which the
+# registry records: the installer's name carries it.
+text=${current##*/zynvexau-}
+text=${text%-x86.msi}
+check '[ "$(property "$older" ProductVersion)" = 0.9.3072 ] && [ -n "$version" ] && [ "$version" != 0.9.0 ]' \
   "the installers' versions: '$version' and '$(property "$older" ProductVersion)'"
 check '[ "$(property "$current" UpgradeCode)" = "$(property "$older" UpgradeCode)" ]' "the two versions' UpgradeCodes differ"
 check '[ "$(property "$current" ProductCode)" != "$(property "$older" ProductCode)" ]' "the two versions share a ProductCode"
@@ -75,7 +79,7 @@ uninstall_key() { wine reg query "HKLM\\Software\\Microsoft\\Windows\\CurrentVer
 check 'msiexec /i "$older" /qn' "msiexec /i of the 0.9.0 installer"
 check '[ "$(registered Version)" = 0.9.0 ]' "after installing 0.9.0 the registry holds version '$(registered Version)'"
 check 'msiexec /i "$current" /qn' "msiexec /i of the $version installer over 0.9.0"
-check '[ "$(registered Version)" = "$version" ]' "after the upgrade the registry holds version '$(registered Version)'"
+check '[ "$(registered Version)" = "$text" ]' "after the upgrade the registry holds version '$(registered Version)'"
 check '! uninstall_key "$(property "$older" ProductCode)"' "the 0.9.0 product is still installed beside $version"
 check 'uninstall_key "$(property "$current" ProductCode)"' "the $version product is not registered"
 check '[ "$(registered InstallDir)" = "C:\\Program Files\\zynvexau\\" ]' "the registry's InstallDir: $(registered InstallDir)"
@@ -118,7 +122,7 @@ else
 fi
 
 check '! msiexec /i "$older" /qn' "the 0.9.0 installer installs over $version"
-check '[ "$(registered Version)" = "$version" ]' "after the refused downgrade the registry holds version '$(registered Version)'"
+check '[ "$(registered Version)" = "$text" ]' "after the refused downgrade the registry holds version '$(registered Version)'"
 
 # clean WHAT: nothing of ours left on disk or in the registry.
 clean() {
@@ -145,5 +149,22 @@ check '[ -f "$installed/bin/zynvexau.dll" ] && [ -f "$installed/bin/vexa.exe" ]'
 check '[ ! -e "$installed/include" ] && [ ! -e "$installed/lib" ]' "a runtime-only install brings the development files"
 check 'msiexec /x "$current" /qn' "msiexec /x of the runtime-only install"
 clean "msiexec /x of the runtime-only install"
+
+# A beta of the same x.y.z, then the current installer: it replaces the beta.
+beta=${text%[dabf]*}b3
+if bash "$source_dir/scripts/package" msi --version="$beta" --out="$work/beta" --work="$work/build" >"$work/beta.log" 2>&1; then
+  beta_msi=$(ls "$work"/beta/*.msi)
+  check '[ "$(property "$beta_msi" ProductCode)" != "$(property "$current" ProductCode)" ]' \
+    "the $beta and $text installers share a ProductCode"
+  check 'msiexec /i "$beta_msi" /qn && [ "$(registered Version)" = "$beta" ]' "msiexec /i of the $beta installer"
+  check 'msiexec /i "$current" /qn' "msiexec /i of the $text installer over $beta"
+  check '[ "$(registered Version)" = "$text" ] && ! uninstall_key "$(property "$beta_msi" ProductCode)"' \
+    "after the $text installer over $beta the registry holds '$(registered Version)'"
+  check 'msiexec /x "$current" /qn' "msiexec /x after the upgrade from $beta"
+  clean "msiexec /x after the upgrade from $beta"
+else
+  cat "$work/beta.log"
+  fail "scripts/package msi --version=$beta"
+fi
 
 finish

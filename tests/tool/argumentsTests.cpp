@@ -1,12 +1,21 @@
 // The vexa argument parser on its own: what each command line becomes, and
 // that every bad one gives a single-line error and no command.
 #include "arguments.h"
+#include "commandLine.h"
 #include "helpTexts.h"
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <string>
 #include <vector>
+
+#if defined(_WIN32)
+// clang-format off
+#include <windows.h>
+#include <shellapi.h>
+// clang-format on
+#endif
 
 using namespace nVexaTool;
 
@@ -174,7 +183,7 @@ TEST(VexaParse, HelpForTheToolAndEachCommand) {
     }
     EXPECT_EQ(usageOf(*findCommand("enum")), "vexa enum [--json] [--with-keys] ATTRIBUTE [VALUE...]");
     EXPECT_EQ(usageOf(*findCommand("describe")), "vexa describe [--json] ATTRIBUTE [VALUE]");
-    EXPECT_EQ(usageOf(*findCommand("dump")), "vexa dump");
+    EXPECT_EQ(usageOf(*findCommand("dump")), "vexa dump [--json]");
     // --help wins over arguments that would be wrong.
     EXPECT_TRUE(parseWords({"enum", "x", "y", "z", "--help"}).ok);
     EXPECT_TRUE(parseWords({"report", "--status", "1", "--help"}).ok);
@@ -232,7 +241,6 @@ TEST(VexaParse, BadCommandLinesGiveOneLineAndNoCommand) {
         {"enum", "-"},
         {"property", "-", "-"},
         {"value"},
-        {"value", "A\x01"},
         {"search"},
         {"search", ""},
         {"search", "a", "b"},
@@ -243,8 +251,6 @@ TEST(VexaParse, BadCommandLinesGiveOneLineAndNoCommand) {
         {"list", "types", "labels"},
         {"list", "--kind", "types"},
         {"-V", "x"},
-        {"version", "--json"},
-        {"report", "--json", "--status", "1"},
         {"help", "--json"},
         {"enum", ""},
         {"enum", " "},
@@ -261,8 +267,6 @@ TEST(VexaParse, BadCommandLinesGiveOneLineAndNoCommand) {
         {"enum", "-v"},
         {"attribute"},
         {"attribute", ""},
-        {"attribute", "Vorda\xc3\xa9"},
-        {"attribute", "Vorda\tChannelType"},
         {"attribute", "A", ""},
         {"attribute", "--name"},
         {"property", "CZynVorda"},
@@ -270,7 +274,6 @@ TEST(VexaParse, BadCommandLinesGiveOneLineAndNoCommand) {
         {"fragment", "1", "--x"},
         {"describe", "4244", "x"},
         {"dump", "2"},
-        {"dump", "--json"},
         {"version", "--short"},
         {"report"},
         {"report", "--property", "4244"},
@@ -292,8 +295,9 @@ TEST(VexaParse, BadCommandLinesGiveOneLineAndNoCommand) {
         {"attribute", longName, ""},
         {"--json"},
         {"--", "--json"},
-        {"--json", "dump"},
-        {"--json", "report", "--status", "1"},
+        {"--json", "html"},
+        {"-kx"},
+        {"-kV", "x"},
         {"-k", "describe", "4244"},
         {"search", "-k", "volt"},
         {"search", "a\\q"},
@@ -328,9 +332,10 @@ TEST(VexaParse, ErrorsNameTheProblemAndWhereHelpIs) {
         {{"vers"}, "vexa: unknown command 'vers' (try 'vexa --help')"},
         {{"propety", "4244"}, "vexa: unknown command 'propety'; did you mean 'property'? (try 'vexa --help')"},
         {{"help", "lsit"}, "vexa help: unknown command 'lsit'; did you mean 'list'?; see 'vexa help --help'"},
-        {{"--json", "dump"}, "vexa dump: --json is not an option of this command; see 'vexa dump --help'"},
+        {{"--json", "html"}, "vexa html: --json is not an option of this command; see 'vexa html --help'"},
         {{"search", "a\tb\\"},
-         "vexa search: WORD 'a\\tb\\\\' holds bytes outside printable ASCII; see 'vexa search --help'"},
+         "vexa search: WORD 'a\\tb\\\\' has a backslash that is not \\t, \\n, \\r or \\\\; see 'vexa search --help'"},
+        {{"-kx"}, "vexa: unknown option '-kx'; try 'vexa --help'"},
         {{"enum", "\x01\xff"}, "vexa enum: ATTRIBUTE '\\x01\\xFF' is not a number; see 'vexa enum --help'"},
         {{"report", "--status", "1", "--colour", "red"},
          "vexa report: unknown option '--colour'; see 'vexa report --help'"},
@@ -458,6 +463,44 @@ TEST(VexaParse, SeveralKeysNamesAndOptions) {
         EXPECT_TRUE(r.command.toolVersion);
     }
     EXPECT_FALSE(parseWords({"version"}).command.toolVersion);
+
+    // Bundled short options are each of them; help and the version win over
+    // the options before them; a bundle after "--" is an argument.
+    for (const std::vector<std::string>& words : std::vector<std::vector<std::string>>{{"-kV"}, {"-k", "-V"}}) {
+        r = parseWords(words);
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_TRUE(r.command.toolVersion) << describe(words);
+    }
+    r = parseWords({"--json", "-V"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_TRUE(r.command.toolVersion && r.command.json);
+    r = parseWords({"property", "-kh"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.command.kind, tCommandKind::kHelp);
+    EXPECT_EQ(r.command.topic, "property");
+    r = parseWords({"-kh"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.command.kind, tCommandKind::kHelp);
+    r = parseWords({"value", "--", "-kh"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.command.names, (std::vector<std::string>{"-kh"}));
+    r = parseWords({"-k", "enum", "4244", "10348"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_TRUE(r.command.withKeys);
+    // Names of any bytes are names (a miss, not a usage error).
+    r = parseWords({"attribute", "Vorda\xc3\xa9", "Vorda\tChannelType"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.command.names, (std::vector<std::string>{"Vorda\xc3\xa9", "Vorda\tChannelType"}));
+    // dump, version and report take --json, before or after.
+    for (const std::vector<std::string>& words :
+         std::vector<std::vector<std::string>>{{"dump", "--json"},
+                                               {"--json", "version"},
+                                               {"report", "--json", "--status", "1"},
+                                               {"--json", "report", "--status", "1"}}) {
+        r = parseWords(words);
+        ASSERT_TRUE(r.ok) << describe(words) << ": " << r.error;
+        EXPECT_TRUE(r.command.json) << describe(words);
+    }
 }
 
 TEST(VexaParse, KeysFromStandardInput) {
@@ -481,7 +524,7 @@ TEST(VexaParse, KeysFromStandardInput) {
         {{"property", "-"}, "4244\n\n6271\n", false, {}, {}},
         {{"property", "-"}, "4244 \n", false, {}, {}},
         {{"label", "-"}, "1\n2\nthree\n", false, {}, {}},
-        {{"value", "-"}, "Volts\n\xff\n", false, {}, {}},
+        {{"value", "-"}, "Volts\n\xff\n", true, {}, {"Volts", "\xff"}},
         {{"value", "-"}, "Volts\n\nNone\n", true, {}, {"Volts", "", "None"}},
         {{"attribute", "-"}, "Volts\n\nNone\n", false, {}, {}},
     };
@@ -530,4 +573,57 @@ TEST(VexaQuote, BoundedAndPrintable) {
     EXPECT_EQ(quoteArgument(std::string("a\0b", 3)), "'a\\x00b'");
     const std::string quoted = quoteArgument(std::string(1000, 'x'));
     EXPECT_EQ(quoted, "'" + std::string(40, 'x') + "'... (1000 bytes)");
+}
+
+// A wide line as bytes for a message (what is not ASCII as '?').
+static std::string narrowed(const wchar_t* line) {
+    std::string text;
+    for (; *line != L'\0'; ++line) text += *line < 0x80 ? static_cast<char>(*line) : '?';
+    return text;
+}
+
+// vexa.exe splits its command line itself; on Windows each case is also
+// held to the platform's own CommandLineToArgvW.
+TEST(VexaCommandLine, SplitByThePlatformsRules) {
+    const struct {
+        const wchar_t* line;
+        std::vector<std::wstring> arguments;
+    } cases[] = {
+        {L"vexa.exe", {L"vexa.exe"}},
+        {L"vexa.exe enum 4244  10348", {L"vexa.exe", L"enum", L"4244", L"10348"}},
+        {L"vexa.exe\tenum\t 4244 \t", {L"vexa.exe", L"enum", L"4244"}},
+        {L"\"C:\\Program Files\\zynvexau\\bin\\vexa.exe\" -V", {L"C:\\Program Files\\zynvexau\\bin\\vexa.exe", L"-V"}},
+        // The program's own quotes take no escape: a backslash before the
+        // closing quote is a backslash.
+        {L"\"C:\\a b\\\" x", {L"C:\\a b\\", L"x"}},
+        {L"vexa \"CZynVordaInput Buffer Size (in samples per channel)\"",
+         {L"vexa", L"CZynVordaInput Buffer Size (in samples per channel)"}},
+        {L"vexa a\"b c\"d e", {L"vexa", L"ab cd", L"e"}},
+        {L"vexa \"\"", {L"vexa", L""}},
+        {L"vexa \"\" \"\"", {L"vexa", L"", L""}},
+        {L"vexa a\\b c\\\\d", {L"vexa", L"a\\b", L"c\\\\d"}},
+        {L"vexa a\\\"b", {L"vexa", L"a\"b"}},
+        {L"vexa a\\\\\"b c\"", {L"vexa", L"a\\b c"}},
+        {L"vexa a\\\\\\\"b", {L"vexa", L"a\\\"b"}},
+        {L"vexa \"a\\\\\" b", {L"vexa", L"a\\", L"b"}},
+        {L"vexa \"C:\\dir\\\\\"", {L"vexa", L"C:\\dir\\"}},
+        // Inside quotes two quotes are a literal one and close the part: the
+        // next quote opens one again.
+        {L"vexa \"a\"\"b\" c", {L"vexa", L"a\"b c"}},
+        {L"vexa \"a\"\"\"b c\"", {L"vexa", L"a\"b c"}},
+        {L"vexa a\"\"\"b", {L"vexa", L"a\"b"}},
+        {L"vexa \"unclosed quote", {L"vexa", L"unclosed quote"}},
+        {L"vexa \\\\server\\share", {L"vexa", L"\\\\server\\share"}},
+        {L"vexa \xDC\x6E\xEF \x4E2D", {L"vexa", L"\xDC\x6E\xEF", L"\x4E2D"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(splitCommandLine(c.line), c.arguments) << narrowed(c.line);
+#if defined(_WIN32)
+        int count = 0;
+        LPWSTR* platform = CommandLineToArgvW(c.line, &count);
+        ASSERT_NE(platform, nullptr);
+        EXPECT_EQ(splitCommandLine(c.line), std::vector<std::wstring>(platform, platform + count)) << narrowed(c.line);
+        LocalFree(platform);
+#endif
+    }
 }

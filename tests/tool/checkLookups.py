@@ -10,6 +10,7 @@ import json
 import re
 import sys
 
+import searchCases
 import vexaTool
 
 checks = vexaTool.Checks()
@@ -97,18 +98,24 @@ def row_keys(row):
     return keys + ([row["name"]] if row["kind"] == "status" else [])
 
 
-def found(doc):
-    return [r for r in doc if r["text"] is not None and None not in row_keys(r)]
+def answers(doc, line):
+    """Each row's line, a miss (null for what was not found) as an empty line
+    in its place."""
+    return [line(r) if r["text"] is not None and None not in row_keys(r) else "" for r in doc]
 
 
 def enum_lines(doc, words):
     listing = len(words) == 3
-    return ["%d\t%s" % (r["value"], r["text"]) if listing else r["text"] for r in found(doc)]
+    return answers(doc, lambda r: "%d\t%s" % (r["value"], r["text"]) if listing else r["text"])
 
 
 def describe_lines(doc, words):
+    if not doc:
+        return []
     lines = ["attribute\t%d" % int(words[2])]
     for r in doc:
+        if r["text"] is None:
+            continue  # the value asked for, which the text form leaves out
         lines.append("value\t%d\t%s" % (r["value"], r["text"]) if r["kind"] == "value"
                      else "%s\t%s" % (r["kind"], r["text"]))
     return lines
@@ -122,12 +129,12 @@ def hit_lines(doc, words):
 
 FROM_JSON = {
     "enum": enum_lines,
-    "value": lambda doc, _: ["%d\t%d\t%s" % (r["attribute"], r["value"], r["text"]) for r in found(doc)],
-    "attribute": lambda doc, _: [str(r["attribute"]) for r in found(doc)],
-    "property": lambda doc, _: [r["text"] for r in found(doc)],
-    "label": lambda doc, _: [r["text"] for r in found(doc)],
-    "fragment": lambda doc, _: [r["text"] for r in found(doc)],
-    "status": lambda doc, _: ["%s\t%s" % (r["name"], r["text"]) for r in found(doc)],
+    "value": lambda doc, _: answers(doc, lambda r: "%d\t%d\t%s" % (r["attribute"], r["value"], r["text"])),
+    "attribute": lambda doc, _: answers(doc, lambda r: str(r["attribute"])),
+    "property": lambda doc, _: answers(doc, lambda r: r["text"]),
+    "label": lambda doc, _: answers(doc, lambda r: r["text"]),
+    "fragment": lambda doc, _: answers(doc, lambda r: r["text"]),
+    "status": lambda doc, _: answers(doc, lambda r: "%s\t%s" % (r["name"], r["text"])),
     "describe": describe_lines,
     "search": hit_lines,
     "list": hit_lines,
@@ -149,8 +156,47 @@ JSON_COMMANDS = [
     ["describe", "4244"], ["describe", "4244", "10348"], ["describe", "6240"], ["describe", "1333", "1"],
     ["search", "--kind", "value", "volt"], ["search", "code"], ["search", "zzz"], ["search", "--kind", "status", "5035"],
     ["list", "fragments"], ["list", "types"], ["list", "attributes"], ["list", "values"], ["list", "statuses"],
-    ["status", "-50351", "1", "-50000"],
+    ["status", "-50351", "1", "-50000"], ["status", "0"],
+    # Every way a command misses: still a document.
+    ["enum", "81"], ["enum", "0"], ["enum", "0", "1"], ["enum", "4244", "1"], ["describe", "18"],
+    ["describe", "4244", "1"], ["describe", "6240", "0"], ["value", "Nope", "N\u00fcn"], ["attribute", "Nope"],
+    ["property", "0", "1"], ["label", "999"], ["fragment", "-1", "99"], ["search", "--kind", "label", "zzz"],
+    ["status", "7"],
 ]
+
+# The commands whose document is an object: (arguments, exit status, the
+# object's members, the member that holds the answer).
+JSON_OBJECTS = [
+    (["dump"], 0, ["component", "version", "tables", "enums"]),
+    (["version"], 0, ["zynvexau", "zynvornu", "zynquelmu", "zynkeshu", "ZYNPLIXU"]),
+    (["report", "--status", "-200077", "--property", "4244=10348"], 0, ["report"]),
+    (["report", "--status", "-1", "--property", "0"], 1, ["report"]),
+    (["report", "--status", "-1", "--property", "4244=1"], 1, ["report"]),
+    (["report", "--status", "-1", "--label", "999=x"], 1, ["report"]),
+]
+
+
+def check_json_objects(prefix):
+    for words, expected_status, members in JSON_OBJECTS:
+        status, out, _ = vexaTool.run(prefix, words)
+        json_status, json_out, _ = vexaTool.run(prefix, [words[0], "--json"] + words[1:])
+        what = "vexa %s --json" % " ".join(words)
+        check(status == json_status == expected_status, "%s exits %d like the text form (%d)" % (what, json_status, status))
+        try:
+            doc = json.loads(json_out.decode("utf-8"), parse_constant=vexaTool.reject_constant)
+        except ValueError as error:
+            check(False, "%s is not one JSON document: %s" % (what, error))
+            continue
+        if not check(isinstance(doc, dict) and list(doc) == members, "%s has the members %s" % (what, members)):
+            continue
+        if words[0] == "report":
+            check(doc["report"] == (out.decode("ascii") if status == 0 else None),
+                  "%s holds the text form's report, or null on a miss" % what)
+        if words[0] == "dump":
+            check(json_out == out, "%s is the document vexa dump writes" % what)
+        if words[0] == "version":
+            check(out.decode("ascii") == "".join("%s %s\n" % item for item in doc.items()),
+                  "%s holds the text form's versions" % what)
 
 
 def check_json(prefix):
@@ -234,14 +280,59 @@ def check_misses(prefix):
               "vexa %s: stderr %r, expected %r" % (vexaTool.show(words), err[:300], line))
 
 
+# A page that cannot be written: the line gives the system's reason.
+UNWRITABLE = [
+    (["html", "/"], "vexa html: could not write '/': Is a directory"),
+    (["html", "/nonexistent-folder/reference.html"],
+     "vexa html: could not write '/nonexistent-folder/reference.html': No such file or directory"),
+]
+
+
+def check_unwritable(prefix):
+    # The Windows runtime words its reasons its own way: there only one is
+    # required.
+    native = len(prefix) == 1
+    for words, line in UNWRITABLE:
+        status, out, err = vexaTool.run(prefix, words)
+        text = err.decode("latin-1")
+        before_reason = line.rsplit(": ", 1)[0] + ": "
+        said = text == line + "\n" if native else text.startswith(before_reason) and len(text) > len(before_reason) + 1
+        check(status == 4 and out == b"" and text.count("\n") == 1 and said,
+              "vexa %s: exit %d, stderr %r, expected %r" % (vexaTool.show(words), status, err[:300], line))
+
+
+def check_search_rule(prefix, dump):
+    """vexa search against the one rule of what a search matches."""
+    _, out, _ = vexaTool.run(prefix, ["--json", "list", "statuses"])
+    statuses = json.loads(out.decode("utf-8"))
+    for typed, kind in searchCases.SEARCHES:
+        status, out, _ = vexaTool.run(prefix, ["search", "--json"] + (["--kind", kind] if kind else []) + [typed])
+        word = searchCases.unescaped(typed)
+        what = "vexa search %r%s" % (typed, " --kind " + kind if kind else "")
+        if word is None:
+            check(status == 2 and out == b"", "%s is refused (exit %d)" % (what, status))
+            continue
+        hits = [(r["kind"], tuple(keys_of(r)), r["text"]) for r in json.loads(out.decode("utf-8"))]
+        expected = searchCases.matches(word, kind, dump, statuses)
+        check(hits == expected and status == (0 if expected else 1),
+              "%s finds what a search matches (exit %d): %d hits, expected %d" % (what, status, len(hits), len(expected)))
+
+
+def keys_of(row):
+    return [row[field] for field in ("key", "attribute", "value", "code") if field in row]
+
+
 def main():
     prefix = vexaTool.options().prefix
     check_misses(prefix)
+    check_unwritable(prefix)
     status, out, _ = vexaTool.run(prefix, ["dump"])
     check(status == 0, "vexa dump answers")
     if status == 0:
         check_against_dump(prefix, json.loads(out.decode("utf-8")))
+        check_search_rule(prefix, json.loads(out.decode("utf-8")))
     check_json(prefix)
+    check_json_objects(prefix)
     return checks.finish()
 
 

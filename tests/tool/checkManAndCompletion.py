@@ -67,18 +67,28 @@ LISTED_COMPLETIONS = [
 
 
 class Pane:
-    """An interactive bash in a tmux pane, with the completion sourced."""
+    """An interactive bash (or zsh, with its completion system started) in a
+    tmux pane, with the completion sourced."""
 
-    def __init__(self, work, script, bin_folder):
-        self.socket = os.path.join(work, "tmux.socket")
-        rc = os.path.join(work, "bashrc")
-        with open(rc, "w") as file:
-            file.write("PS1='$ '\nsource %s\nbind 'set show-all-if-ambiguous on'\n"
-                       "bind 'set completion-query-items 0'\nbind 'set page-completions off'\n"
-                       "bind 'set bell-style none'\n" % script)
+    def __init__(self, work, script, bin_folder, shell="bash"):
+        self.socket = os.path.join(work, "tmux.socket." + shell)
         environment = dict(os.environ, PATH=bin_folder + os.pathsep + os.environ["PATH"], TERM="xterm")
-        self.tmux(["new-session", "-d", "-x", "200", "-y", "60",
-                   "bash --noprofile --rcfile %s -i" % rc], env=environment)
+        if shell == "zsh":
+            home = os.path.join(work, "zsh")
+            os.makedirs(home, exist_ok=True)
+            with open(os.path.join(home, ".zshrc"), "w") as file:
+                file.write("PS1='$ '\nautoload -U compinit && compinit -u -d %s/.zcompdump\nsource %s\n"
+                           % (home, script))
+            environment["ZDOTDIR"] = home
+            command = "zsh -i"
+        else:
+            rc = os.path.join(work, "bashrc")
+            with open(rc, "w") as file:
+                file.write("PS1='$ '\nsource %s\nbind 'set show-all-if-ambiguous on'\n"
+                           "bind 'set completion-query-items 0'\nbind 'set page-completions off'\n"
+                           "bind 'set bell-style none'\n" % script)
+            command = "bash --noprofile --rcfile %s -i" % rc
+        self.tmux(["new-session", "-d", "-x", "200", "-y", "60", command], env=environment)
         self.settle()
 
     def tmux(self, words, env=None):
@@ -139,10 +149,41 @@ def check_completion(checks, work, prefix, listed):
             shown = set(" ".join(line for line in screen.split("\n") if not line.startswith("$ ")).split())
             checks.check(shown == set(expected.split()),
                          "bash lists for %r: %s, expected %s" % (typed, sorted(shown), sorted(expected.split())))
+        # html FILE: names of files, a folder completed with its slash and
+        # no blank, candidates listed by their last part.
+        pages = os.path.join(work, "pages")
+        os.makedirs(os.path.join(pages, "sub"), exist_ok=True)
+        open(os.path.join(pages, "ref.html"), "w").close()
+        typed = "vexa html %s/s" % pages
+        line = last_line(pane.complete(typed, 1))
+        checks.check(line == "vexa html %s/sub/" % pages, "bash completes %r to %r, a folder with no blank" % (typed, line))
+        screen = pane.complete("vexa html %s/" % pages, 1)
+        shown = set(" ".join(line for line in screen.split("\n") if not line.startswith("$ ")).split())
+        checks.check(shown == {"ref.html", "sub/"}, "bash lists the files of a folder by name: %s" % sorted(shown))
         # Every command of the table, and nothing else.
         screen = pane.complete("vexa ", 1)
         offered = set(" ".join(line for line in screen.split("\n") if not line.startswith("$ ")).split())
         checks.check(offered == set(listed), "bash offers exactly the commands of vexa --help: %s" % sorted(offered))
+    finally:
+        pane.close()
+
+
+# What zsh, through its bash completion layer, completes the same: every
+# line of LINE_COMPLETIONS but the ones zsh lists rather than completes.
+ZSH_DIFFERENT = {"vexa status -5035"}
+
+
+def check_zsh_completion(checks, work, prefix):
+    if not checks.check(shutil.which("zsh") is not None, "zsh is installed (scripts/install-deps)"):
+        return
+    script = os.path.join(prefix, "share", "bash-completion", "completions", "vexa")
+    pane = Pane(work, script, os.path.join(prefix, "bin"), shell="zsh")
+    try:
+        for typed, expected in LINE_COMPLETIONS:
+            if typed in ZSH_DIFFERENT:
+                continue
+            line = last_line(pane.complete(typed, 1))
+            checks.check(line == expected, "zsh completes %r to %r, expected %r" % (typed, line, expected))
     finally:
         pane.close()
 
@@ -265,6 +306,7 @@ def main():
         # interactive test runs beside the Linux tool only.
         if not options.emulator:
             check_completion(checks, work, prefix, listed)
+            check_zsh_completion(checks, work, prefix)
     finally:
         shutil.rmtree(work, ignore_errors=True)
     return checks.finish()

@@ -21,33 +21,16 @@ import sys
 import tempfile
 import urllib.parse
 
+import searchCases
 from vexaTool import Checks, options as tool_options, run
 
 CHROMIUM_FLAGS = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                   "--disable-background-networking", "--disable-component-update", "--disable-sync",
                   "--window-size=1100,760"]
 
-# (word typed, kind chosen or ""): each compared with vexa search.
-SEARCHES = [
-    ("volt", ""),
-    ("VOLTAGEUNITSV", "value"),
-    ("Name: ", "fragment"),    # blanks count, the last one too
-    (": ", ""),                # texts of several kinds
-    ("n/a", ""),               # a slash typed into the field is a slash
-    ("e", ""),                 # nearly everything, in the tool's order
-    ("units", "type"),
-    ("(in samples", "property"),
-    ("zqxjv", ""),             # nothing
-    ("\\t", ""),               # a tab, written as the tool reads it
-    ("\\n", "fragment"),
-    ("\\\\", ""),              # a backslash: no text holds one
-    ("ab\\", ""),              # a backslash that begins no escape: refused
-    ("502", "status"),         # a status code by its code,
-    ("OUTOFMEMORY", "status"), # its name
-    ("version check", "status"),  # or its meaning
-    ("memory", ""),            # and only when the kind is chosen
-    ("\u212a", ""),            # the Kelvin sign: no ASCII letter, refused by the tool
-]
+# The cases of what a search matches (searchCases.py), each compared with
+# vexa search.
+SEARCHES = searchCases.SEARCHES
 
 # Each kind of deep link, with the table and key of the text it shows.
 DEEP_LINKS = [
@@ -61,7 +44,7 @@ DEEP_LINKS = [
 
 
 # What the count says for a word the tool refuses.
-REFUSED = "Printable ASCII only, a backslash only as \\t, \\n, \\r or \\\\"
+REFUSED = "A backslash only as \\t, \\n, \\r or \\\\"
 
 
 class BrowserMissing(Exception):
@@ -256,14 +239,15 @@ def check_searches(checks, browser, url, prefix):
         shown_hash = browser.execute_script("return location.hash")
         checks.check(shown_hash == search_hash(typed, only), "%s: the URL keeps it: %r" % (what, shown_hash))
 
-    # A pasted tab: the tool refuses a word with one, so the page finds nothing.
+    # A pasted tab is a tab, for the page as for the tool.
     kind.select_by_value("")
     browser.execute_script("var word = document.getElementById('word'); word.value = arguments[0];"
                            "word.dispatchEvent(new Event('input'));", "\t")
-    status, _, _ = run(prefix, ["search", "\t"])
+    status, out, _ = run(prefix, ["search", "--json", "\t"])
     hits = browser.execute_script(HITS_SCRIPT)
-    checks.check(status == 2 and hits == [] and browser.find_element("id", "count").text == REFUSED,
-                 "a pasted tab finds nothing, as the tool refuses it (exit %d): %d hits" % (status, len(hits)))
+    checks.check(status == 0 and [h[:2] for h in hits] == [[h["kind"], " ".join(str(k) for k in keys_of(h))]
+                                                          for h in json.loads(out)] != [],
+                 "a pasted tab finds what the tool finds for it (exit %d): %d hits" % (status, len(hits)))
 
     # A linked search opens with its word, kind and hits.
     word_linked, kind_linked = "volt", "value"
@@ -371,6 +355,56 @@ def check_schemes(checks, browser, url):
     browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "", "features": []})
 
 
+# At a width: the page's horizontal overflow, where the search bar is after
+# a scroll to the end, and the longest value names, each made narrow and
+# scrolled to, whose lines start left of their number's end.
+LAYOUT_SCRIPT = """
+var root = document.documentElement;
+var overflow = root.scrollWidth - root.clientWidth;
+scrollTo(0, root.scrollHeight);
+var bar = document.getElementById('search').getBoundingClientRect();
+var names = Array.prototype.slice.call(document.querySelectorAll('ul.values li'));
+names.sort(function (a, b) { return b.textContent.length - a.textContent.length; });
+var under = [], wrapped = 0;
+names.slice(0, 8).forEach(function (li) {
+  // As narrow as a cell gets on a phone held upright, so that each wraps.
+  li.style.width = '9rem';
+  li.scrollIntoView();
+  var number = li.querySelector('code').getBoundingClientRect();
+  // The name: what follows the number.
+  var range = document.createRange();
+  range.setStartAfter(li.querySelector('code'));
+  range.setEndAfter(li.lastChild);
+  var lines = range.getClientRects();
+  var tops = {};
+  for (var i = 0; i < lines.length; ++i) {
+    tops[Math.round(lines[i].top)] = true;
+    if (lines[i].left < number.right) { under.push(li.id); break; }
+  }
+  if (Object.keys(tops).length > 1) ++wrapped;
+  li.style.width = '';
+});
+scrollTo(0, root.scrollHeight);
+bar = document.getElementById('search').getBoundingClientRect();
+return [overflow, scrollY > 0, bar.top, bar.bottom, innerHeight, under, innerWidth, wrapped];
+"""
+
+
+def check_widths(checks, browser, url):
+    for width in (360, 1100):
+        browser.set_window_size(width, 760)
+        browser.get(url)
+        overflow, scrolled, top, bottom, height, under, inner, wrapped = browser.execute_script(LAYOUT_SCRIPT)
+        what = "at %d px (%d inside)" % (width, inner)
+        checks.check(overflow <= 0, "%s the page does not scroll sideways (%d px too wide)" % (what, overflow))
+        checks.check(scrolled and 0 <= top < bottom <= height,
+                     "%s the search bar stays in view at the page's end (%s to %s of %s)" % (what, top, bottom, height))
+        checks.check(under == [] and wrapped == 8,
+                     "%s long value names (%d of them wrapped) wrap beside their number, not under it: %s"
+                     % (what, wrapped, under))
+    browser.set_window_size(1100, 760)
+
+
 def main():
     # --installed: the build's tree as installed once for every test
     # (the installedTree fixture), only read here.
@@ -423,6 +457,7 @@ def main():
         check_schemes(checks, browser, url)
         check_without_script(checks, browser, url)
         check_without_style(checks, browser, url, texts)
+        check_widths(checks, browser, url)
 
         # The artefact: a search as a reader sees it.
         browser.get("about:blank")

@@ -19,7 +19,8 @@ LOAD_LINES = [
     " however zynquelmu is 1.0.0a0",
     "[zynvexau] version check with zynquelm failed with status = -50252",
 ]
-VEXA_LINE = "vexa: the object broker gave no string pack of class nZYNVEXA100::tCppEnglishStringPack (status -50351)"
+VEXA_LINE = ("vexa: the object broker gave no string pack of class nZYNVEXA100::tCppEnglishStringPack (status -50351)"
+             ": the library refused to load, or its load ran out of memory")
 
 
 def main():

@@ -11,6 +11,7 @@ console (a terminal, through `script`) a non-ASCII text shows as given.
 
     checkWindowsProgram.py --bin DIR --refused-folder DIR --emulator PROGRAM..."""
 
+import json
 import os
 import re
 import shlex
@@ -47,7 +48,7 @@ def copy_tree(source, folder, leave_out=()):
 
 
 def main():
-    options = scriptChecks.options("--bin", "--refused-folder", extra=[scriptChecks.EMULATOR])
+    options = scriptChecks.options("--bin", "--refused-folder", "--objdump", extra=[scriptChecks.EMULATOR])
 
     work = tempfile.mkdtemp(prefix="vexa-load-")
     checks = scriptChecks.Checks()
@@ -66,6 +67,25 @@ def main():
         return cause
 
     try:
+        # vexa.exe splits its own command line: it imports the system's core
+        # and the C runtime only, no shell32 and what that one loads.
+        dump = subprocess.run([options.objdump, "-p", os.path.join(options.bin, "vexa.exe")], capture_output=True,
+                              text=True, check=True).stdout
+        imports = {name.lower() for name in re.findall(r"DLL Name: (\S+)", dump)}
+        checks.check("kernel32.dll" in imports and all(
+            name in ("kernel32.dll", "msvcrt.dll", "ucrtbase.dll", "vcruntime140.dll") or name.startswith("api-ms-win-")
+            for name in imports), "vexa.exe imports the core and the C runtime only: %s" % sorted(imports))
+        # Arguments with blanks, quotes and backslashes reach the tool as
+        # given (the emulator quotes them by the platform's rules): the JSON
+        # row of a miss carries the name; the empty one finds its 6 values.
+        for name in ['a "quoted" name', 'back\\slash\\', 'trailing\\"', '\\\\server\\share', '"', ""]:
+            status, out, err = run(options.emulator, options.bin, ["--json", "value", name])
+            rows = json.loads(out) if status == (0 if name == "" else 1) and out.startswith("[") else None
+            checks.check(rows is not None and [row["text"] for row in rows] == [name] * (6 if name == "" else 1),
+                         "vexa.exe --json value %r: status %d, stdout %r, stderr %r" % (name, status, out[:200], err))
+        status, out, _ = run(options.emulator, options.bin, ["attribute", "CZynVordaInput Buffer Size (in samples per channel)"])
+        expect("a name with blanks and parentheses", (status, out), (0, "6252\n"))
+
         causes = set()
         for missing in LIBRARIES + ["vexaCommands.dll"]:
             folder = os.path.join(work, "without-" + missing)
@@ -110,7 +130,7 @@ def main():
         expect("enum 4244 10348", run(options.emulator, options.bin, ["enum", "4244", "10348"]),
                (0, "AIVoltageUnitsVolts\n", ""))
         expect("enum 4244 1", run(options.emulator, options.bin, ["enum", "4244", "1"]),
-               (1, "", "vexa enum: attribute 4244 has no value 1\n"))
+               (1, "\n", "vexa enum: attribute 4244 has no value 1\n"))
 
         # The help, with no DLL to load, in every way of asking.
         bare = os.path.join(work, "bare")

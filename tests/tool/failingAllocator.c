@@ -1,7 +1,9 @@
 /* Preloaded into vexa: counts the allocations of the C heap (malloc, calloc,
  * realloc and, through them, operator new) and makes the one numbered
  * ZYNVEXAU_FAIL_ALLOCATION fail, counting from 1; every other one is
- * served. At exit it writes the count to the file ZYNVEXAU_ALLOCATION_COUNT
+ * served. ZYNVEXAU_FAIL_FROM instead fails that one and every later one, as
+ * when memory is short from the start (from 1: libstdc++'s emergency pool
+ * for exceptions, taken before main, too). At exit it writes the count to the file ZYNVEXAU_ALLOCATION_COUNT
  * names. The allocations of the dynamic loader before this library is in
  * place, and glibc's own internal ones, are not counted. */
 #define _GNU_SOURCE
@@ -15,15 +17,19 @@ extern void* __libc_realloc(void* block, size_t size);
 
 static unsigned long allocations;
 static unsigned long failing;
+static int failingOnward;
 static int ready;
 
 static int fails(void) {
     if (!ready) {
         const char* number = getenv("ZYNVEXAU_FAIL_ALLOCATION");
-        failing = number != NULL ? strtoul(number, NULL, 10) : 0;
+        const char* from = getenv("ZYNVEXAU_FAIL_FROM");
+        failingOnward = from != NULL;
+        failing = strtoul(failingOnward ? from : number != NULL ? number : "0", NULL, 10);
         ready = 1;
     }
-    return ++allocations == failing;
+    ++allocations;
+    return failing != 0 && (failingOnward ? allocations >= failing : allocations == failing);
 }
 
 /* Exported, against the project's hidden default, to stand in for libc's. */

@@ -47,18 +47,11 @@ std::string numberProblem(const std::string& prefix, const char* what, const std
     return prefix + what + " is not a number";
 }
 
-bool isPrintableAscii(const std::string& text) {
-    for (unsigned char c : text)
-        if (c < 0x20 || c > 0x7E) return false;
-    return true;
-}
-
-// "" when `name` may be looked up: printable ASCII, and not empty unless
-// `emptyAllowed`.
+// "" when `name` may be looked up: not empty unless `emptyAllowed`. Any
+// bytes are a name: one outside printable ASCII matches no stored text, a
+// miss as in the Python package, not a usage error.
 std::string nameProblem(const std::string& prefix, const char* what, const std::string& name, bool emptyAllowed) {
     if (name.empty() && !emptyAllowed) return prefix + what + " is empty";
-    if (!isPrintableAscii(name))
-        return prefix + what + " " + quoteArgument(name) + " holds bytes outside printable ASCII";
     return "";
 }
 
@@ -186,7 +179,11 @@ tParseResult parseReport(const std::vector<std::string>& arguments);
 
 tParseResult parseCommand(const tCommandRow& row, const std::vector<std::string>& arguments, tOptions options) {
     const std::string prefix = std::string("vexa ") + row.name + ": ";
-    if (row.shape == tShape::kReportOptions) return parseReport(arguments);
+    if (row.shape == tShape::kReportOptions) {
+        tParseResult report = parseReport(arguments);
+        report.command.json = report.command.json || options.json;
+        return report;
+    }
     std::vector<std::string> positionals;
     bool help = false;
     std::string error;
@@ -289,6 +286,10 @@ tParseResult parseReport(const std::vector<std::string>& arguments) {
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (isHelpOption(argument)) return helpFor("report");
+        if (argument == "--json") {
+            command.json = true;
+            continue;
+        }
         if (argument.size() < 3 || argument.compare(0, 2, "--") != 0) {
             if (looksLikeOption(argument) && argument != "--")
                 return failure(prefix + "unknown option " + quoteArgument(argument));
@@ -505,7 +506,19 @@ bool unescapeField(const std::string& text, std::string& result) {
 tParseResult parse(int argc, const char* const* argv) {
     if (argc < 2 || argv == nullptr) return failure("vexa: missing command; try 'vexa --help'");
     std::vector<std::string> words;
-    for (int i = 1; i < argc; ++i) words.push_back(argv[i] != nullptr ? argv[i] : "");
+    bool bundlesEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i] != nullptr ? argv[i] : "";
+        // Short options bundled as one word ("-kV") are each of them, up to
+        // the first "--".
+        bundlesEnded = bundlesEnded || word == "--";
+        if (!bundlesEnded && word.size() > 2 && word[0] == '-' &&
+            word.find_first_not_of("hkV", 1) == std::string::npos) {
+            for (size_t at = 1; at < word.size(); ++at) words.push_back(std::string("-") + word[at]);
+            continue;
+        }
+        words.push_back(word);
+    }
 
     // Options before the command: --json, --with-keys and "--", which ends
     // them, so that the next word is the command whatever it looks like.
@@ -525,17 +538,18 @@ tParseResult parse(int argc, const char* const* argv) {
     if (at == words.size()) return failure("vexa: missing command; try 'vexa --help'");
     const std::string first = words[at];
     const std::vector<std::string> rest(words.begin() + static_cast<std::ptrdiff_t>(at) + 1, words.end());
-    const bool leadingOptions = options.json || options.withKeys;
 
-    if (!ended && isHelpOption(first) && !leadingOptions)
-        return parseCommand(commandRow(tCommandKind::kHelp), rest, {});
-    if (!ended && (first == "--version" || first == "-V") && !leadingOptions) {
+    // Help and the version win over the options before them (--json gives
+    // the versions as JSON).
+    if (!ended && isHelpOption(first)) return parseCommand(commandRow(tCommandKind::kHelp), rest, {});
+    if (!ended && (first == "--version" || first == "-V")) {
         if (!rest.empty())
             return failure("vexa: unexpected argument " + quoteArgument(rest[0]) + " after " + first +
                            "; try 'vexa --help'");
         tCommand command;
         command.kind = tCommandKind::kVersion;
         command.toolVersion = true;
+        command.json = options.json;
         return success(command);
     }
     if (!ended && looksLikeOption(first))

@@ -2,6 +2,7 @@
 
 #include <zynvexau/stringPackClass.h>
 
+#include <ZYNPLIXU/memory.h>
 #include <zynkeshu/tObject.h>
 #include <zynquelmu/tStringResourceBase.h>
 
@@ -59,9 +60,16 @@ int dispatch(const tCommand& command, std::FILE* out, std::FILE* err) {
     if (!needsPack) return kHandlers[static_cast<int>(command.kind)](context);
     tStringPack pack;
     if (pack.resource() == nullptr) {
+        // The broker knows no class by that name when the library refused to
+        // load (its message came before) or when its load could not get the
+        // memory to register the class: a tool cannot tell the two apart.
+        const long status = pack.createStatus();
+        const char* why = status == nZYNKESH100::kKeshStatusUnknownClass
+                              ? ": the library refused to load, or its load ran out of memory"
+                          : status == kPlixStatusOutOfMemory ? ": out of memory"
+                                                             : "";
         write(err, std::string("vexa: the object broker gave no string pack of class ") +
-                       nZYNVEXA100::getStringPackClassName() + " (status " + std::to_string(pack.createStatus()) +
-                       ")\n");
+                       nZYNVEXA100::getStringPackClassName() + " (status " + std::to_string(status) + ")" + why + "\n");
         return kExitLibraryFailure;
     }
     context.pack = pack.resource();

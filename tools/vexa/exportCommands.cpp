@@ -25,6 +25,10 @@ namespace nVexaTool {
 
 namespace {
 
+// Whether `name` can equal a stored text at all: one that holds a NUL (read
+// from standard input) would be looked up cut short at it.
+bool searchable(const std::string& name) { return name.find('\0') == std::string::npos; }
+
 // The kind that `name` names (the parser lets through only the names
 // rowKindName gives).
 tRowKind rowKindOf(const std::string& name) {
@@ -147,8 +151,8 @@ int runValue(tContext& context) {
     tMisses misses(prefix, [&](size_t i) {
         const std::string& name = command.names[i];
         std::string line = prefix + "no enumerated value named " + quoteArgument(name);
-        if (GetVexaAttributeIDFromEnumType(name.c_str()) != 0 ||
-            GetVexaAttributesFromPropertyName(name.c_str(), nullptr, 0) > 0)
+        if (searchable(name) && (GetVexaAttributeIDFromEnumType(name.c_str()) != 0 ||
+                                 GetVexaAttributesFromPropertyName(name.c_str(), nullptr, 0) > 0))
             return line + "; it is an enum type or property name: try vexa attribute " + quoteArgument(name);
         const std::string nearest = nearestSuggestion(name, {tRowKind::kValue});
         return line + nearest + searchSuggestion(name, {tRowKind::kValue}, !nearest.empty());
@@ -157,7 +161,7 @@ int runValue(tContext& context) {
     std::vector<int32_t> attributes, values;
     for (size_t k = 0; k < command.names.size(); ++k) {
         const std::string& name = command.names[k];
-        const int32_t count = GetVexaEnumValuesFromName(name.c_str(), nullptr, nullptr, 0);
+        const int32_t count = searchable(name) ? GetVexaEnumValuesFromName(name.c_str(), nullptr, nullptr, 0) : 0;
         if (count == 0) {
             tRow row = valueRow(0, 0, name.c_str());
             row.hasKeys = false;
@@ -172,8 +176,7 @@ int runValue(tContext& context) {
             answer.add(valueRow(attributes[i], values[i], name.c_str()), k,
                        [&] { return std::to_string(attributes[i]) + "\t" + std::to_string(values[i]) + "\t" + name; });
     }
-    answer.finish();
-    return misses.finish(context.err, command.names.size());
+    return misses.finish(answer, context.err, command.names.size());
 }
 
 int runAttribute(tContext& context) {
@@ -182,7 +185,7 @@ int runAttribute(tContext& context) {
     tMisses misses(prefix, [&](size_t i) {
         const std::string& name = command.names[i];
         std::string line = prefix + "no enum type or property named " + quoteArgument(name);
-        if (GetVexaEnumValuesFromName(name.c_str(), nullptr, nullptr, 0) > 0)
+        if (searchable(name) && GetVexaEnumValuesFromName(name.c_str(), nullptr, nullptr, 0) > 0)
             return line + "; it is an enumerated value name: try vexa value " + quoteArgument(name);
         const std::string nearest = nearestSuggestion(name, {tRowKind::kType, tRowKind::kProperty});
         return line + nearest + searchSuggestion(name, {tRowKind::kProperty, tRowKind::kType}, !nearest.empty());
@@ -194,13 +197,14 @@ int runAttribute(tContext& context) {
         tRow row;
         row.text = name.c_str();
         bool any = false;
-        if (const int32_t id = GetVexaAttributeIDFromEnumType(name.c_str())) {
+        const bool lookedUp = searchable(name);
+        if (const int32_t id = lookedUp ? GetVexaAttributeIDFromEnumType(name.c_str()) : 0) {
             row.kind = tRowKind::kType;
             row.key = id;
             answer.add(row, k, [&] { return std::to_string(id); });
             any = true;
         }
-        const int32_t count = GetVexaAttributesFromPropertyName(name.c_str(), nullptr, 0);
+        const int32_t count = lookedUp ? GetVexaAttributesFromPropertyName(name.c_str(), nullptr, 0) : 0;
         if (count > 0) {
             found.resize(static_cast<size_t>(count));
             GetVexaAttributesFromPropertyName(name.c_str(), found.data(), count);
@@ -218,8 +222,7 @@ int runAttribute(tContext& context) {
             misses.add(k, quoteArgument(name));
         }
     }
-    answer.finish();
-    return misses.finish(context.err, command.names.size());
+    return misses.finish(answer, context.err, command.names.size());
 }
 
 int runSearch(tContext& context) {
@@ -240,8 +243,10 @@ int runSearch(tContext& context) {
                 any = true;
             }
     }
-    answer.finish();
-    if (any) return kExitAnswered;
+    if (any) {
+        answer.finish();
+        return kExitAnswered;
+    }
     std::string line = "vexa search: no " + (command.textKind.empty() ? std::string("text") : command.textKind) +
                        " holds " + quoteArgument(command.name);
     // A status code looked for among the texts: say where it is described.
@@ -249,7 +254,9 @@ int runSearch(tContext& context) {
     if (command.textKind.empty() && parseInt32(command.name.c_str(), code) == tNumberError::kNone &&
         findStatusCode(code) != nullptr)
         line += "; it is a status code: try vexa status " + std::to_string(code);
-    write(context.err, line + "\n");
+    line += '\n';
+    answer.finish();
+    write(context.err, line);
     return kExitNoMatch;
 }
 
@@ -282,8 +289,7 @@ int runStatus(tContext& context) {
         const tRow row = statusRow(*code);
         answer.add(row, k, [&] { return std::string(row.name) + "\t" + row.text; });
     }
-    answer.finish();
-    return misses.finish(context.err, command.keys.size());
+    return misses.finish(answer, context.err, command.keys.size());
 }
 
 int runVersion(tContext& context) {
@@ -299,6 +305,20 @@ int runVersion(tContext& context) {
         {"zynkeshu", nZYNKESH100::getCurrentVersion(ignored)},
         {"ZYNPLIXU", plixGetCurrentVersion()},
     };
+    if (context.command.json) {
+        // {"zynvexau": "1.0.0f0", ...}: one member a library, in that order.
+        std::string json;
+        tJson document(json, 1);
+        document.beginObject();
+        for (const tEntry& entry : entries) {
+            char text[tSSVersion::kTextSize];
+            entry.version.toStringInterface(text);
+            document.key(entry.name).value(text);
+        }
+        document.endObject().end();
+        write(context.out, json);
+        return kExitAnswered;
+    }
     std::string lines;
     for (const tEntry& entry : entries) {
         char text[tSSVersion::kTextSize];

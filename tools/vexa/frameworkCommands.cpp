@@ -7,6 +7,7 @@
 #include <zynvexau/enumLookup.h>
 #include <zynvexau/zynvexauVersion.h>
 
+#include <ZYNPLIXU/memory.h>
 #include <ZYNPLIXU/tSSVersion.h>
 #include <zynquelmu/tStringResourceBase.h>
 #include <zynvornu/tStatus2.h>
@@ -46,10 +47,25 @@ int fail(tContext& context, int exitStatus, const std::string& message) {
     return exitStatus;
 }
 
+// The --json answer of a report that could not be put together.
+constexpr const char kNoReport[] = "{\"report\": null}";
+
+// A miss that leaves no row to write: under --json still a document, the
+// empty one the command gives (`[]`, or `{"report": null}`).
+int missWhole(tContext& context, const char* emptyJson, const std::string& message) {
+    const std::string line = message + "\n";
+    if (context.command.json) write(context.out, std::string(emptyJson) + "\n");
+    write(context.err, line);
+    return kExitNoMatch;
+}
+
 bool statusFailed(tContext& context, const std::string& prefix, const tStatus2& status) {
     if (status.isNotFatal()) return false;
+    const long code = status.getCode();
+    const bool memory = code == nZYNQUELM100::kQuelmStatusOutOfMemory || code == kPlixStatusOutOfMemory;
     fail(context, kExitLibraryFailure,
-         prefix + "the string resource framework failed with status " + std::to_string(status.getCode()));
+         prefix + "the string resource framework failed with status " + std::to_string(code) +
+             (memory ? ": out of memory" : ""));
     return true;
 }
 
@@ -87,10 +103,12 @@ int enumName(tContext& context, const std::string& prefix, int32_t attribute, in
         name.clear();
         return kExitAnswered;
     }
+    // The string pack answers 0 for a row it has only when the table object
+    // or the name could not get memory.
     if (exported != nullptr)
         return fail(context, kExitLibraryFailure,
-                    prefix + "the string pack gave no name for value " + std::to_string(value) + " of attribute " +
-                        std::to_string(attribute) + ", which has one");
+                    prefix + "out of memory: the string pack could not give the name of value " +
+                        std::to_string(value) + " of attribute " + std::to_string(attribute));
     return kExitNoMatch;
 }
 
@@ -110,8 +128,8 @@ int enumList(tContext& context) {
     const tCommand& command = context.command;
     const int32_t count = GetVexaEnumValueCount(command.number);
     if (count == 0)
-        return fail(context, kExitNoMatch,
-                    "vexa enum: attribute " + std::to_string(command.number) + " has no enumerated values");
+        return missWhole(context, "[]",
+                         "vexa enum: attribute " + std::to_string(command.number) + " has no enumerated values");
     tAnswer answer(command, context.out);
     int32_t missing = -1;
     listingWalk::forEachEnumValue(command.number, [&](int32_t row, int32_t value, const char* name) {
@@ -154,8 +172,7 @@ int tableText(tContext& context, const char* prefix, long tableID, tRowKind kind
         row.text = text.c_str();
         answer.add(row, i, [&] { return answer.field(text.c_str()); });
     }
-    answer.finish();
-    return misses.finish(context.err, command.keys.size());
+    return misses.finish(answer, context.err, command.keys.size());
 }
 
 }  // namespace
@@ -178,8 +195,7 @@ int runEnum(tContext& context) {
         if (result != kExitAnswered) return result;
         answer.add(valueRow(command.number, value, name.c_str()), i, [&] { return answer.field(name.c_str()); });
     }
-    answer.finish();
-    return misses.finish(context.err, command.keys.size());
+    return misses.finish(answer, context.err, command.keys.size());
 }
 
 int runProperty(tContext& context) {
@@ -206,8 +222,7 @@ int runDescribe(tContext& context) {
     int result = lookUp(context, prefix, kPropertyNameTableID, id, property, noProperty);
     if (result != kExitAnswered) return result;
     const int32_t count = GetVexaEnumValueCount(id);
-    if (noProperty && count == 0)
-        return fail(context, kExitNoMatch, prefix + "unknown attribute " + std::to_string(id));
+    if (noProperty && count == 0) return missWhole(context, "[]", prefix + "unknown attribute " + std::to_string(id));
 
     // As text one fact a line, the first naming the attribute; as JSON the
     // rows of the attribute's property name, type and values.
@@ -228,7 +243,14 @@ int runDescribe(tContext& context) {
     if (command.hasValue) {
         std::string name;
         result = enumName(context, prefix, id, command.value, name);
-        if (result == kExitNoMatch) return fail(context, kExitNoMatch, enumMiss(prefix, id, command.value));
+        if (result == kExitNoMatch) {
+            // What was found stays; the value is the row without a text.
+            const std::string line = enumMiss(prefix, id, command.value) + "\n";
+            if (answer.json()) answer.miss(valueRow(id, command.value, nullptr), SIZE_MAX);
+            answer.finish();
+            write(context.err, line);
+            return kExitNoMatch;
+        }
         if (result != kExitAnswered) return result;
         answer.add(valueRow(id, command.value, name.c_str()), SIZE_MAX,
                    [&] { return "value\t" + std::to_string(command.value) + "\t" + name; });
@@ -264,13 +286,14 @@ int runReport(tContext& context) {
             if (statusFailed(context, prefix, status) || outOfMemory(context, prefix, property))
                 return kExitLibraryFailure;
             if (found == 0)
-                return fail(context, kExitNoMatch,
-                            prefix + "no property name for attribute " + std::to_string(item.key));
+                return missWhole(context, kNoReport,
+                                 prefix + "no property name for attribute " + std::to_string(item.key));
             pack.addLabelledLine(kLabelProperty, property, status, text);
             if (item.hasValue) {
                 std::string name;
                 const int result = enumName(context, prefix, item.key, item.value, name);
-                if (result == kExitNoMatch) return fail(context, kExitNoMatch, enumMiss(prefix, item.key, item.value));
+                if (result == kExitNoMatch)
+                    return missWhole(context, kNoReport, enumMiss(prefix, item.key, item.value));
                 if (result != kExitAnswered) return result;
                 const tWideString value(name.c_str());
                 if (outOfMemory(context, prefix, value)) return kExitLibraryFailure;
@@ -284,8 +307,8 @@ int runReport(tContext& context) {
             const unsigned long added = pack.addLabelledLine(item.key, value, status, text);
             if (statusFailed(context, prefix, status)) return kExitLibraryFailure;
             if (added == 0)
-                return fail(context, kExitNoMatch,
-                            prefix + "no error property label with key " + std::to_string(item.key));
+                return missWhole(context, kNoReport,
+                                 prefix + "no error property label with key " + std::to_string(item.key));
             break;
         }
         case tReportItem::tKind::kTask: {
@@ -303,7 +326,13 @@ int runReport(tContext& context) {
     }
     pack.addStatusCode(command.status, status, text);
     if (statusFailed(context, prefix, status) || outOfMemory(context, prefix, text)) return kExitLibraryFailure;
-    write(context.out, narrow(text));
+    if (!command.json) {
+        write(context.out, narrow(text));
+        return kExitAnswered;
+    }
+    std::string json;
+    tJson(json, 1).beginObject().key("report").value(narrow(text).c_str()).endObject().end();
+    write(context.out, json);
     return kExitAnswered;
 }
 

@@ -21,8 +21,10 @@ const char kToolHelpTail[] =
     "\n"
     "Options: -h, --help; -V, --version; --json (before or after the command)\n"
     "writes JSON; -k, --with-keys starts each answer line with its key; '--'\n"
-    "ends the options. Numbers are signed 32-bit: decimal, or 0x and hex digits;\n"
-    "'-' alone as the only key reads the keys from standard input, one a line.\n"
+    "ends the options; short ones may be bundled (-kh). Numbers are signed\n"
+    "32-bit: decimal, or 0x and hex digits; '-' alone as the only key reads the\n"
+    "keys from standard input, one a line. Each key keeps its place: a key\n"
+    "without answer is an empty line, with -k the key alone (no tab).\n"
     "'vexa COMMAND --help' describes one command; 'man vexa' describes them all.\n"
     "\n"
     "Exit status: 0 answered, 1 nothing matches (or some key had no answer),\n"
@@ -68,8 +70,9 @@ const char kAttributeHelp[] =
     "  vexa attribute VordaAIVoltageUnits              prints 4244\n"
     "  vexa attribute CZynVordaAIChannel.VoltageUnits  prints 4244\n"
     "\n"
-    "Exit status 1 when a name matches nothing (the nearest names are offered);\n"
-    "2 for an empty name or one with bytes outside printable ASCII.\n";
+    "Exit status 1 when a name matches nothing (the nearest names are offered;\n"
+    "a name with bytes outside printable ASCII matches none); 2 for an empty\n"
+    "name.\n";
 
 const char kPropertyHelp[] =
     "\n"
@@ -156,7 +159,7 @@ const char kStatusHelp[] =
     "Example:\n"
     "  vexa status -50351\n"
     "\n"
-    "Exit status 1 when no library here defines a code.\n";
+    "0 is success. Exit status 1 when no library here defines a code.\n";
 
 const char kReportHelp[] =
     "\n"
@@ -182,7 +185,8 @@ const char kReportHelp[] =
     "  Property: CZynVordaChannel.Type\n"
     "  Status Code: -200077\n"
     "\n"
-    "Exit status 1 when a property, value or label is unknown.\n";
+    "With --json: {\"report\": TEXT}, or {\"report\": null} when a property,\n"
+    "value or label is unknown (exit status 1).\n";
 
 const char kDumpHelp[] =
     "\n"
@@ -191,27 +195,30 @@ const char kDumpHelp[] =
     "   \"tables\": {\"2\": [[KEY, TEXT], ...], \"4\": [...], \"5\": [...]},\n"
     "   \"enums\": [{\"attribute\": ID, \"type\": NAME or null,\n"
     "              \"rows\": [[VALUE, NAME], ...]}, ...]}\n"
-    "Table rows in stored order, enumerated value tables by ascending attribute.\n";
+    "Table rows in stored order, enumerated value tables by ascending attribute.\n"
+    "--json is taken and changes nothing.\n";
 
 const char kHtmlHelp[] =
     "\n"
-    "Every text as one HTML page, to FILE or to standard output: the attributes\n"
-    "with a property name, grouped by its class part, with their IDs, enum type\n"
-    "and values; the error property labels, the report fragments, the enum\n"
-    "type names and the status codes. The page needs nothing else (no network,\n"
+    "Every text as one HTML page, to FILE or (without one, or for '-') to\n"
+    "standard output: the attributes with a property name, grouped by its\n"
+    "class part, with their IDs, enum type and values; the error property\n"
+    "labels, the report fragments, the enum type names and the status codes.\n"
+    "The page needs nothing else (no network,\n"
     "no other file): its search answers as 'vexa search' does, and\n"
     "#search=WORD (&kind=KIND) in its address opens it with that search. Each\n"
     "entry has an address of its own:\n"
     "  #attribute-4244   #value-4244-10348   #label-113   #fragment-5\n"
     "  #type-VordaAIVoltageUnits   #status--50252\n"
     "\n"
-    "Exit status 4 when the page cannot be written.\n";
+    "Exit status 4 when the page cannot be written (the line says why).\n";
 
 const char kVersionHelp[] =
     "\n"
     "The version of this library and of the four host libraries it runs beside,\n"
     "one per line: the library's name, a blank, its version. 'vexa --version'\n"
-    "(or -V) prints 'vexa (zynvexau) VERSION' first, then the host libraries.\n";
+    "(or -V) prints 'vexa (zynvexau) VERSION' first, then the host libraries.\n"
+    "With --json: {\"zynvexau\": VERSION, \"zynvornu\": VERSION, ...}.\n";
 
 const char kHelpHelp[] =
     "\n"

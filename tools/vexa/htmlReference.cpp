@@ -11,6 +11,8 @@
 
 #include <ZYNPLIXU/tSSVersion.h>
 
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -287,8 +289,10 @@ std::string referencePage(std::string& error) {
         " attributes, " + std::to_string(listing.labels.size()) + " error property labels, " +
         std::to_string(listing.fragments.size()) + " report fragments, " + std::to_string(listing.types.size()) +
         " enum type names, " + std::to_string(sizeof kStatusCodes / sizeof kStatusCodes[0]) +
-        " status codes. In the texts, \\t stands for a tab and \\n for a line feed.</p>\n";
+        " status codes. In the texts, \\t stands for a tab and \\n for a line feed.</p>\n</header>\n";
     // The search needs the script: it stays hidden until the script shows it.
+    // It is a child of the body, so that it sticks while the whole page
+    // scrolls (inside the header it would leave with the header).
     html +=
         "<form id=\"search\" role=\"search\" hidden>\n"
         "<label for=\"word\">Search</label> <input id=\"word\" type=\"search\" autocomplete=\"off\" "
@@ -300,7 +304,7 @@ std::string referencePage(std::string& error) {
     html +=
         "</select>\n<output id=\"count\" for=\"word kind\" aria-live=\"polite\"></output>\n"
         "<p id=\"search-help\">Every text that holds the word, ASCII case ignored; \\t is a tab, \\n a line feed. "
-        "Press / to search, Escape to clear.</p>\n</form>\n</header>\n<main>\n"
+        "Press / to search, Escape to clear.</p>\n</form>\n<main>\n"
         "<section id=\"results\" aria-labelledby=\"results-heading\" hidden>\n"
         "<h2 id=\"results-heading\">Search results</h2>\n<ol id=\"hits\"></ol>\n</section>\n";
 
@@ -382,15 +386,24 @@ int runHtml(tContext& context) {
         write(err, "vexa html: " + error + "\n");
         return kExitLibraryFailure;
     }
-    if (command.name.empty()) {
+    // No file, or "-" as programs take it: standard output.
+    if (command.name.empty() || command.name == "-") {
         write(out, page);
         return kExitAnswered;
     }
+    // The system's reason, taken when the first step fails.
+    int reason = 0;
+    errno = 0;
     std::FILE* file = std::fopen(command.name.c_str(), "wb");
     bool written = file != nullptr && std::fwrite(page.data(), 1, page.size(), file) == page.size();
-    if (file != nullptr && std::fclose(file) != 0) written = false;
+    if (!written) reason = errno;
+    if (file != nullptr && std::fclose(file) != 0 && written) {
+        written = false;
+        reason = errno;
+    }
     if (!written) {
-        write(err, "vexa html: could not write " + quoteArgument(command.name) + "\n");
+        write(err, "vexa html: could not write " + quoteArgument(command.name) +
+                       (reason != 0 ? std::string(": ") + std::strerror(reason) : std::string()) + "\n");
         return kExitWriteFailure;
     }
     return kExitAnswered;

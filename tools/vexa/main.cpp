@@ -7,15 +7,15 @@
 #include "dispatch.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <new>
 #include <string>
 #include <vector>
 
 #if defined(_WIN32)
-// clang-format off
 #include <windows.h>
-#include <shellapi.h>
-// clang-format on
+
+#include "commandLine.h"
 #include "windowsLoading.h"
 #endif
 
@@ -26,18 +26,18 @@ namespace {
 // been through the ANSI code page, whose best-fit mapping turns characters
 // such as a fullwidth digit four into "4": a bad argument would then get
 // a silent answer for another.
+// Split here by the platform's rules (commandLine.h) rather than by
+// shell32's CommandLineToArgvW, whose import costs every run a dozen DLLs.
 bool wideArguments(std::vector<std::string>& arguments) {
-    int count = 0;
-    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
-    if (wide == nullptr) return false;
-    for (int i = 0; i < count; ++i) {
-        const int size = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
+    const wchar_t* line = GetCommandLineW();
+    if (line == nullptr) return false;
+    for (const std::wstring& wide : nVexaTool::splitCommandLine(line)) {
+        const int size = WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
         std::string utf8(size > 0 ? static_cast<size_t>(size) : 1u, '\0');
-        if (size > 0) WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, &utf8[0], size, nullptr, nullptr);
+        if (size > 0) WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, &utf8[0], size, nullptr, nullptr);
         utf8.resize(std::char_traits<char>::length(utf8.c_str()));
         arguments.push_back(utf8);
     }
-    LocalFree(wide);
     return true;
 }
 #endif
@@ -74,12 +74,23 @@ int runTool(int argc, char** argv) {
     return status;
 }
 
+// The tool's own allocations (its strings and lists) that fail end it here,
+// with one line and the library-failure status: never by a thrown bad_alloc,
+// which needs memory of its own (the runtime's emergency pool may never have
+// been had), and with nothing of a half-made answer on standard output
+// (_Exit flushes no stream). The library's allocation failures reach the
+// tool as statuses instead.
+[[noreturn]] void outOfMemory() {
+    std::fputs("vexa: out of memory\n", stderr);
+    std::_Exit(nVexaTool::kExitLibraryFailure);
+}
+
 }  // namespace
 
-// The tool's own allocations (its strings and lists) fail with bad_alloc:
-// one line and the library-failure status, never an abort. The library's
-// allocation failures reach the tool as statuses instead.
 int main(int argc, char** argv) {
+    std::set_new_handler(outOfMemory);
+    // A bad_alloc thrown past the handler (an allocation of another module's
+    // runtime) ends the same way.
     try {
         return runTool(argc, argv);
     } catch (const std::bad_alloc&) {

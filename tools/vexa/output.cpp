@@ -248,11 +248,13 @@ void tAnswer::keyField(size_t keyIndex) {
     _text += '\t';
 }
 
+// A miss keeps its key's place: an empty line, or under --with-keys the key
+// alone, with no tab, where an empty answer has the key and a tab.
 void tAnswer::miss(const tRow& row, size_t keyIndex) {
     if (json()) {
         writeRow(_json, row);
-    } else if (withKeys()) {
-        keyField(keyIndex);
+    } else {
+        if (withKeys() && keyIndex < _command.keyTexts.size()) _text += fieldText(_command.keyTexts[keyIndex].c_str());
         _text += '\n';
     }
     flushFull();
@@ -267,8 +269,11 @@ void tAnswer::finish() {
     _text.clear();
 }
 
-int tMisses::finish(std::FILE* err, size_t keyCount) const {
-    if (_keys.empty()) return kExitAnswered;
+int tMisses::finish(tAnswer& answer, std::FILE* err, size_t keyCount) const {
+    if (_keys.empty()) {
+        answer.finish();
+        return kExitAnswered;
+    }
     std::string line;
     if (_keys.size() == 1) {
         line = _message(_indexes.front());
@@ -283,7 +288,9 @@ int tMisses::finish(std::FILE* err, size_t keyCount) const {
             line += (i == 0 ? "" : ", ") + _keys[i];
         }
     }
-    write(err, line + "\n");
+    line += '\n';
+    answer.finish();
+    write(err, line);
     return kExitNoMatch;
 }
 

@@ -101,8 +101,9 @@ inline tRow valueRow(int32_t attribute, int32_t value, const char* name) {
 void writeRow(tJson& json, const tRow& row);
 
 // The answer of one command: lines of text, or a JSON array of rows ("[]"
-// when there is none). Under --with-keys each line starts with the key as
-// given and a tab, and a key without answer is its line with an empty field.
+// when there is none). Each key keeps its place: a key without answer is an
+// empty line, under --with-keys the key alone, where an answer's line starts
+// with the key as given and a tab (so an empty name is told from a miss).
 // Written to `out` a block at a time, so that a million keys need no answer
 // of a hundred megabytes in memory; a command that fails half way has then
 // written the answers before the failure.
@@ -164,8 +165,10 @@ public:
         _indexes.push_back(keyIndex);
         _keys.push_back(std::move(key));
     }
-    // Writes the line when there were misses; returns the exit status.
-    int finish(std::FILE* err, size_t keyCount) const;
+    // Finishes `answer`, then writes the line when there were misses;
+    // returns the exit status. The line is made first: a failure to make it
+    // then leaves nothing written.
+    int finish(tAnswer& answer, std::FILE* err, size_t keyCount) const;
 
 private:
     std::string _prefix;

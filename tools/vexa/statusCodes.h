@@ -27,7 +27,12 @@ inline constexpr tStatusCode kStatusCodes[] = {
 #include "statusCodes.def"
 };
 
+// 0 is no library's code but what every status holds when all went well:
+// answered, though not listed among the codes the libraries set.
+inline constexpr tStatusCode kSuccessCode = {0, "success", "no error: the operation succeeded (every library)"};
+
 inline const tStatusCode* findStatusCode(int32_t code) {
+    if (code == kSuccessCode.code) return &kSuccessCode;
     for (const tStatusCode& entry : kStatusCodes)
         if (entry.code == code) return &entry;
     return nullptr;

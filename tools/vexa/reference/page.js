@@ -65,13 +65,12 @@
     }) + "</span>";
   }
 
-  // The word as the tool reads it: printable ASCII, with \t, \n, \r and \\
-  // for a tab, a line feed, a carriage return and a backslash; null for a
-  // word the tool refuses.
-  var refused = "Printable ASCII only, a backslash only as \\t, \\n, \\r or \\\\";
+  // The word as the tool reads it, with \t, \n, \r and \\ for a tab, a line
+  // feed, a carriage return and a backslash; null for a word the tool
+  // refuses. Any other character is itself: beyond ASCII it matches nothing.
+  var refused = "A backslash only as \\t, \\n, \\r or \\\\";
   var unescapes = { t: "\t", n: "\n", r: "\r", "\\": "\\" };
   function searchable(typed) {
-    if (!/^[\x20-\x7e]+$/.test(typed)) return null;
     var word = "";
     for (var i = 0; i < typed.length; ++i) {
       if (typed[i] !== "\\") { word += typed[i]; continue; }
