@@ -186,7 +186,11 @@ def test_a_nul_inside_a_name_does_not_end_it():
     as they are, these names would find what their first part names. The
     package finds nothing for them."""
     library = ctypes.CDLL(zynvexau.library_path())
-    for function in ("GetVexaAttributeIDFromEnumType", "GetVexaAttributesFromPropertyName", "GetVexaEnumValuesFromName"):
+    for function in (
+        "GetVexaAttributeIDFromEnumType",
+        "GetVexaAttributesFromPropertyName",
+        "GetVexaEnumValuesFromName",
+    ):
         getattr(library, function).restype = ctypes.c_int32
     assert library.GetVexaAttributeIDFromEnumType(b"VordaAIVoltageUnits\0junk") == 4244
     assert zynvexau.attribute_id("VordaAIVoltageUnits\0junk") is None
