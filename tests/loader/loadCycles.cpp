@@ -1,6 +1,7 @@
 // Loads and frees the string pack library many times in one process, as a
 // plug-in host does, with nothing else holding its hosts, so that they load
-// and unload with it. Each cycle asks the library for one answer and checks
+// and unload with it. Each cycle asks the library for one answer, has the
+// broker make and destroy one string pack, and checks
 // that the hosts are gone after the free. The first free TLS index (on
 // Windows) and the memory of the process must not grow with the cycles.
 //
@@ -66,9 +67,36 @@ static unsigned long workingSetKiB() { return residentKiB(); }
 namespace {
 
 typedef const char* (*tEnumValueName)(int, int);
+// The broker's createObject and destroyObject, taken by their exported
+// names: a long& is a pointer to the caller, in either C++ ABI.
+typedef void* (*tCreateObject)(const char*, long*);
+typedef void (*tDestroyObject)(void*, long*);
 const char* const kHosts[] = {"ZYNPLIXU", "zynvornu", "zynkeshu", "zynquelmu"};
+#if defined(ZYNVEXAU_PLATFORM_ABI_NAMES)
+const char kCreateObject[] = "?createObject@nZYNKESH100@@YAPAVtObject@1@PBDAAJ@Z";
+const char kDestroyObject[] = "?destroyObject@nZYNKESH100@@YAXPAVtObject@1@AAJ@Z";
+#else
+const char kCreateObject[] = "_ZN11nZYNKESH10012createObjectEPKcRl";
+const char kDestroyObject[] = "_ZN11nZYNKESH10013destroyObjectEPNS_7tObjectERl";
+#endif
 
-// One load, one answer, one free; false with a message when any step fails.
+// A string pack made by the broker and destroyed again; true when both
+// went as they should.
+bool stringPackMadeAndDestroyed(const std::string& folder) {
+    tModule broker = openLibrary(library(folder, "zynkeshu"));
+    if (broker == nullptr) return false;
+    auto create = reinterpret_cast<tCreateObject>(symbol(broker, kCreateObject));
+    auto destroy = reinterpret_cast<tDestroyObject>(symbol(broker, kDestroyObject));
+    long status = 0;
+    void* object =
+        create != nullptr && destroy != nullptr ? create("nZYNVEXA100::tCppEnglishStringPack", &status) : nullptr;
+    if (object != nullptr) destroy(object, &status);
+    closeLibrary(broker);
+    return object != nullptr && status == 0;
+}
+
+// One load, one answer and one string pack, one free; false with a message
+// when any step fails.
 bool cycle(const std::string& folder, int n) {
     tModule pack = openLibrary(library(folder, "zynvexau"));
     if (pack == nullptr) {
@@ -78,7 +106,12 @@ bool cycle(const std::string& folder, int n) {
     auto name = reinterpret_cast<tEnumValueName>(symbol(pack, "GetVexaEnumValueName"));
     const char* answer = name != nullptr ? name(4244, 10348) : nullptr;
     bool right = answer != nullptr && std::strcmp(answer, "AIVoltageUnitsVolts") == 0;
+    bool made = stringPackMadeAndDestroyed(folder);
     closeLibrary(pack);
+    if (!made) {
+        std::fprintf(stderr, "cycle %d: no string pack made and destroyed through the broker\n", n);
+        return false;
+    }
     if (!right) {
         std::fprintf(stderr, "cycle %d: GetVexaEnumValueName(4244, 10348) gave %s\n", n, answer ? answer : "null");
         return false;
