@@ -6,6 +6,9 @@
 #     (tests/install/consumers/msvcProject);
 #   - the README's C example built by mingw-w64 gcc against the GNU import
 #     library, as `cc main.c -lzynvexau`;
+#   - a plug-in host loading the DLL by its full path with the README's
+#     flags, and refused with none (the system's safe DLL search);
+#   - two copies of the string pack in one process, each its own class;
 #   - two installs of one build byte for byte the same;
 #   - every DLL's version resource carries the version its component states.
 #
@@ -96,6 +99,34 @@ if "$mingw_gcc" -o "$work/enumNames.exe" "$source/examples/c/enumNames.c" -I"$pr
   fi
 else
   fail "the C example does not link with -lzynvexau: $(head -c 300 "$work/enumNames.log")"
+fi
+
+# A plug-in host in a folder of its own loads the DLL by its full path, as
+# the README says: with the flags named there the hosts beside the DLL are
+# found, with none they are not (the system's safe search). No WINEPATH.
+mkdir -p "$work/plugin"
+if "$mingw_gcc" -municode -O2 -o "$work/plugin/pluginHost.exe" "$source/tests/install/consumers/pluginHost.c" \
+     2>"$work/plugin.log"; then
+  dll_path="Z:${prefix//\//\\}\\bin\\zynvexau.dll"
+  for case in "none:not loaded: error 126" "altered:loaded: AIVoltageUnitsVolts" \
+              "dll-load-dir:loaded: AIVoltageUnitsVolts"; do
+    answer=$(cd "$work/plugin" && run ./pluginHost.exe "$dll_path" "${case%%:*}" 2>&1)
+    if [ "$answer" = "${case#*:}" ]; then pass; else fail "a plug-in host loading with flags ${case%%:*}: '$answer'"; fi
+  done
+else
+  fail "the plug-in host does not build: $(head -c 300 "$work/plugin.log")"
+fi
+
+# Two copies of the string pack in one process, each with its own class.
+mkdir -p "$work/copy"
+cp "$prefix/bin/zynvexau.dll" "$work/copy/"
+if "$mingw_gcc" -std=c99 -O2 -o "$work/twoCopies.exe" "$source/tests/platformAbi/twoCopiesFromC.c" \
+     2>"$work/twoCopies.log"; then
+  answer=$(cd "$prefix/bin" && run "$work/twoCopies.exe" "Z:${prefix//\//\\}\\bin\\zynvexau.dll" \
+             "Z:${work//\//\\}\\copy\\zynvexau.dll" 2>&1)
+  if [ "$answer" = "two copies: 4 passed, 0 failed" ]; then pass; else fail "two copies: $answer"; fi
+else
+  fail "the two-copies program does not build: $(head -c 300 "$work/twoCopies.log")"
 fi
 
 # The version resources: the string pack's version as its product version
