@@ -35,7 +35,9 @@ endforeach()
 #   /safeseh            a table of the exception handlers (none), which the
 #                       system's loader asks of 32-bit images built so;
 #   /dynamicbase        relocatable: the loader places it at random (ASLR);
-#   /nxcompat           runs with data execution prevention;
+#   /nxcompat           runs with data execution prevention (lld-link's
+#                       default for both, written out as the build relies
+#                       on them; checkInstalledTree.sh reads the headers);
 #   /opt:ref,icf        drops what nothing reaches and folds equal functions
 #                       and constants (the 305 table classes' destructors);
 #   /Brepro             no time in the headers: the same sources give the

@@ -10,6 +10,7 @@
 #     flags, and refused with none (the system's safe DLL search);
 #   - two copies of the string pack in one process, each its own class;
 #   - two installs of one build byte for byte the same;
+#   - the PE headers of every DLL (ASLR, DEP, safe exception handlers, Vista);
 #   - every DLL's version resource carries the version its component states.
 #
 #   checkInstalledTree.sh --build=DIR --source=DIR --toolchain=FILE --emulator=WINE --mingw-gcc=GCC
@@ -128,6 +129,22 @@ if "$mingw_gcc" -std=c99 -O2 -o "$work/twoCopies.exe" "$source/tests/platformAbi
 else
   fail "the two-copies program does not build: $(head -c 300 "$work/twoCopies.log")"
 fi
+
+# The PE headers of every DLL: relocatable at a random place, data not
+# executable, no exception handler outside the safe table (none at all),
+# Vista as the oldest system.
+for dll in zynvexau ZYNPLIXU zynvornu zynkeshu zynquelmu; do
+  headers=$(llvm-readobj --file-headers --coff-load-config "$prefix/bin/$dll.dll" 2>&1)
+  for wanted in IMAGE_DLL_CHARACTERISTICS_DYNAMIC_BASE IMAGE_DLL_CHARACTERISTICS_NX_COMPAT \
+                'MajorOperatingSystemVersion: 6$' 'MajorSubsystemVersion: 6$' 'MinorSubsystemVersion: 0$'; do
+    if grep -q "$wanted" <<<"$headers"; then pass; else fail "$dll.dll: its headers lack $wanted"; fi
+  done
+  if grep -q 'IMAGE_DLL_CHARACTERISTICS_NO_SEH\|SEHandlerTable' <<<"$headers"; then
+    pass
+  else
+    fail "$dll.dll: neither a safe exception handler table nor NO_SEH"
+  fi
+done
 
 # The version resources: the string pack's version as its product version
 # in every DLL, its own in zynvexau.dll's file version.
