@@ -17,12 +17,13 @@ set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 # The C headers of mingw-w64 (string.h, stdint.h) and the header-only parts
 # of libstdc++ (<array>, <type_traits>, <cstring>, <new>) read in this mode;
 # <cstdio>, <cstdlib> and windows.h do not, and the sources declare the few
-# functions they take from those themselves. Defining the guard of clang's
-# mm_malloc.h keeps <emmintrin.h> from reading <stdlib.h>.
+# functions they take from those themselves. As standard include folders,
+# so that flags a preset or a user gives (CMAKE_CXX_FLAGS) do not drop them.
 set(ZYNVEXAU_MINGW_ROOT /usr/i686-w64-mingw32)
 set(ZYNVEXAU_LIBSTDCXX_INCLUDE /usr/lib/gcc/i686-w64-mingw32/12-posix/include/c++)
-set(CMAKE_C_FLAGS_INIT "-isystem ${ZYNVEXAU_MINGW_ROOT}/include -D__MM_MALLOC_H")
-set(CMAKE_CXX_FLAGS_INIT "-isystem ${ZYNVEXAU_LIBSTDCXX_INCLUDE} -isystem ${ZYNVEXAU_LIBSTDCXX_INCLUDE}/i686-w64-mingw32 -isystem ${ZYNVEXAU_MINGW_ROOT}/include -D__MM_MALLOC_H")
+set(CMAKE_C_STANDARD_INCLUDE_DIRECTORIES ${ZYNVEXAU_MINGW_ROOT}/include)
+set(CMAKE_CXX_STANDARD_INCLUDE_DIRECTORIES ${ZYNVEXAU_LIBSTDCXX_INCLUDE} ${ZYNVEXAU_LIBSTDCXX_INCLUDE}/i686-w64-mingw32
+    ${ZYNVEXAU_MINGW_ROOT}/include)
 # Nothing but the import libraries the project names (platformAbi.cmake).
 set(CMAKE_C_STANDARD_LIBRARIES "" CACHE STRING "" FORCE)
 set(CMAKE_CXX_STANDARD_LIBRARIES "" CACHE STRING "" FORCE)

@@ -24,6 +24,10 @@ foreach(system msvcrt kernel32 ntdll)
   endif()
 endforeach()
 
+# The guard of clang's mm_malloc.h: <emmintrin.h> then does not read
+# <stdlib.h>, which does not compile in this mode.
+add_compile_definitions(__MM_MALLOC_H)
+
 # Compiled with:
 #   -fno-exceptions     (libraryLayers.cmake, host options) nothing unwinds;
 #   -fms-compatibility  clang's default for the msvc target: the platform's
