@@ -205,6 +205,23 @@ int main(int argc, char** argv) {
     check(((tGetTObject)slot(object, 3))(object) == object, "slot 3: ___KESHGetTObject", 0, 0);
     check(((tAssign)slot(object, 5))(object, object) == object, "slot 5: the assignment", 0, 0);
 
+    /* The two casts behave alike in the string pack, so their order is read
+     * where the bases define them: tObject's own dispatch table holds its
+     * const cast first, then the other, and its assignment last; the table
+     * base's holds its getString first. */
+    const tSlot* objectTable = (const tSlot*)symbol(kesh, "??_7tObject@nZYNKESH100@@6B@");
+    const tSlot* tableBaseTable = (const tSlot*)symbol(quelm, "??_7tStringTableBase@nZYNQUELM100@@6B@");
+    if (objectTable == NULL || tableBaseTable == NULL) return 1;
+    check(objectTable[0] == (tSlot)symbol(kesh, "?___CPPKRLDynamicCast@tObject@nZYNKESH100@@UBEPBXPBK@Z"),
+          "tObject slot 0: the const cast", 0, 0);
+    check(objectTable[1] == (tSlot)symbol(kesh, "?___CPPKRLDynamicCast@tObject@nZYNKESH100@@UAEPAXPBK@Z"),
+          "tObject slot 1: the cast", 0, 0);
+    check(objectTable[5] == (tSlot)symbol(kesh, "??4tObject@nZYNKESH100@@UAEAAV01@ABV01@@Z"),
+          "tObject slot 5: the assignment", 0, 0);
+    check(
+        tableBaseTable[0] == (tSlot)symbol(quelm, "?getString@tStringTableBase@nZYNQUELM100@@UAE?AVtWideString@2@J@Z"),
+        "tStringTableBase slot 0: getString", 0, 0);
+
     /* iStringResource part */
     const void* resource = ((tConstCast)slot(object, 0))(object, resourceID);
     const void* base = ((tConstCast)slot(object, 0))(object, baseID);
