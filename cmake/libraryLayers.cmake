@@ -40,6 +40,12 @@ if(WIN32)
   list(APPEND ZYNVEXAU_LIBRARY_OPTIONS $<$<CONFIG:Release,MinSizeRel,RelWithDebInfo>:-Os>
        -fno-asynchronous-unwind-tables -fomit-frame-pointer)
 endif()
+if(ZYNVEXAU_PLATFORM_ABI)
+  # The host strings copy their texts in with memmove, the one function of
+  # the C runtime the hosts' interface names: kept a call, which clang would
+  # otherwise turn into memcpy where the source is a constant.
+  list(APPEND ZYNVEXAU_LIBRARY_OPTIONS -fno-builtin-memmove)
+endif()
 
 # zynvexau_layer_root(VARIABLE): the include root of the current folder's
 # layer, in which "FOLDER/internal/..." names its internal headers.

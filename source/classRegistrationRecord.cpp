@@ -22,7 +22,17 @@ struct alignas(nZYNKESH100::tClassImplementation) tClassRecordStorage {
 static_assert(sizeof(tClassRecordStorage) == sizeof(nZYNKESH100::tClassImplementation), "the record's size");
 }  // namespace nZYNVEXA100
 
+#if defined(_MSC_VER)
+// The platform's C++ ABI decorates the member's name with '?' and '@',
+// which no C name holds: the storage takes it as its assembler name.
+extern "C" {
+ZYNVEXAU_API extern nZYNVEXA100::tClassRecordStorage classRecordStorage __asm__(
+    "?___myClassImplementation@tCppEnglishStringPack@nZYNVEXA100@@2VtClassImplementation@nZYNKESH100@@B");
+nZYNVEXA100::tClassRecordStorage classRecordStorage = {&classRecordStorage, {}};
+}
+#else
 extern "C" {
 ZYNVEXAU_API nZYNVEXA100::tClassRecordStorage _ZN11nZYNVEXA10021tCppEnglishStringPack24___myClassImplementationE = {
     &_ZN11nZYNVEXA10021tCppEnglishStringPack24___myClassImplementationE, {}};
 }
+#endif

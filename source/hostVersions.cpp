@@ -21,14 +21,23 @@ struct tHostRange {
     const char* message;
 };
 
+// Each host's comparison through a function of this library: the address
+// of an imported function is no constant in the platform's C++ ABI (it is
+// read from the import table), and the table below must need no code to
+// build, as nothing runs such code before DllMain.
+template <void (*compare)(const tSSVersion&, const tSSVersion&, long&, const char*)>
+void compareHost(const tSSVersion& upper, const tSSVersion& lower, long& status, const char* component) {
+    compare(upper, lower, status, component);
+}
+
 // Status library, string-resource framework, object broker; the platform
 // library follows with its own comparison.
 const tHostRange kHostRanges[] = {
-    {nZYNVORN100::compareVersion, 0x0101C000u, 0x01004E00u,
+    {compareHost<nZYNVORN100::compareVersion>, 0x0101C000u, 0x01004E00u,
      "[%s] version check with zynvorn failed with status = %d\n"},
-    {nZYNQUELM100::compareVersion, 0x0100C000u, 0x01004607u,
+    {compareHost<nZYNQUELM100::compareVersion>, 0x0100C000u, 0x01004607u,
      "[%s] version check with zynquelm failed with status = %d\n"},
-    {nZYNKESH100::compareVersion, 0x0101C000u, 0x0100C001u,
+    {compareHost<nZYNKESH100::compareVersion>, 0x0101C000u, 0x0100C001u,
      "[%s] version check with zynkesh failed with status = %d\n"},
 };
 

@@ -1,8 +1,7 @@
 #include <ZYNPLIXU/tSSVersion.h>
 
-#include "host/internal/testControlSeams.h"
-
-#include <cstdio>
+#include "internal/platformRuntime.h"
+#include "internal/testControlSeams.h"
 
 tSSVersion::tSSVersion(uint32_t major, uint32_t minor, uint32_t update, uint32_t phase, uint32_t build)
     : _packed(((major & 0xFFu) << 24) | ((minor & 0xFu) << 20) | ((update & 0xFu) << 16) | ((phase & 0x3u) << 14) |
@@ -17,7 +16,8 @@ tSSVersion::tSSVersion(uint32_t major, uint32_t minor, uint32_t update, uint32_t
 void tSSVersion::toStringInterface(char* buffer) const {
     static const char kPhaseLetters[] = {'d', 'a', 'b', 'f'};
     // At most "255.15.15f16383": 15 characters.
-    std::snprintf(buffer, kTextSize, "%u.%u.%u%c%u", static_cast<unsigned>(_packed >> 24),
-                  static_cast<unsigned>((_packed >> 20) & 0xFu), static_cast<unsigned>((_packed >> 16) & 0xFu),
-                  kPhaseLetters[(_packed >> 14) & 0x3u], static_cast<unsigned>(_packed & 0x3FFFu));
+    platformRuntime::format(buffer, kTextSize, "%u.%u.%u%c%u", static_cast<unsigned>(_packed >> 24),
+                            static_cast<unsigned>((_packed >> 20) & 0xFu),
+                            static_cast<unsigned>((_packed >> 16) & 0xFu), kPhaseLetters[(_packed >> 14) & 0x3u],
+                            static_cast<unsigned>(_packed & 0x3FFFu));
 }

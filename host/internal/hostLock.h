@@ -8,17 +8,14 @@
 #define HOST_LOCK_H
 
 #if defined(_WIN32)
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "internal/platformRuntime.h"
 #else
 #include <pthread.h>
 #endif
 
 struct tHostLock {
 #if defined(_WIN32)
-    SRWLOCK native;
+    ZYN_SRWLOCK native;
     void acquire() { AcquireSRWLockExclusive(&native); }
     void release() { ReleaseSRWLockExclusive(&native); }
 #else
@@ -30,7 +27,7 @@ struct tHostLock {
 
 #if defined(_WIN32)
 #define ZYN_HOST_LOCK_INIT \
-    { SRWLOCK_INIT }
+    { ZYN_SRWLOCK_INIT }
 #else
 #define ZYN_HOST_LOCK_INIT \
     { PTHREAD_MUTEX_INITIALIZER }

@@ -8,15 +8,10 @@
 #define PROCESS_ENDING_H
 
 #if defined(_WIN32)
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "internal/platformRuntime.h"
 
 // True from the moment the loader starts detaching the DLLs of a process
-// that ends (ntdll, Vista and later).
-extern "C" __declspec(dllimport) BOOLEAN NTAPI RtlDllShutdownInProgress(void);
-
+// that ends (ntdll's RtlDllShutdownInProgress, Vista and later).
 inline bool processIsEnding() { return RtlDllShutdownInProgress() != 0; }
 #else
 inline bool processIsEnding() { return false; }

@@ -4,13 +4,10 @@
 #ifndef HOST_SYSTEM_HEAP_H
 #define HOST_SYSTEM_HEAP_H
 
+#include "internal/platformRuntime.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-
-#if defined(_WIN32)
-#include <malloc.h>
-#endif
 
 namespace systemHeap {
 
@@ -34,10 +31,10 @@ static_assert(alignof(::max_align_t) >= kAlignment, "malloc's blocks are aligned
 inline void* allocate(std::size_t size) {
     // The same bound as where the size is rounded up: no block that large.
     if (size > static_cast<std::size_t>(-1) - (kAlignment - 1)) return nullptr;
-    return std::malloc(size);
+    return malloc(size);
 }
 
-inline void release(void* block) { std::free(block); }
+inline void release(void* block) { free(block); }
 #endif
 
 }  // namespace systemHeap

@@ -7,10 +7,6 @@ namespace nZYNKESH100 {
 
 tNarrowString::tNarrowString() : _buffer(nullptr), _length(0), _allocationFailed(false) {}
 
-tNarrowString::tNarrowString(const char* text) : tNarrowString() {
-    if (text != nullptr) assign(text, std::strlen(text));
-}
-
 tNarrowString::tNarrowString(const tNarrowString& other) : tNarrowString() {
     assign(other.c_str(), other._length);
     if (other._allocationFailed) _allocationFailed = true;
@@ -23,8 +19,6 @@ tNarrowString& tNarrowString::operator=(const tNarrowString& other) {
     }
     return *this;
 }
-
-tNarrowString::~tNarrowString() { _memDelete(_buffer); }
 
 void tNarrowString::assign(const char* text, size_t length) {
     if (length == 0) {

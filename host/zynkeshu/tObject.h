@@ -85,8 +85,17 @@ public:
     tObject();
     tObject(const tObject& other);
 
+    // The slots in this order: the const cast, the other cast, getClass,
+    // ___KESHGetTObject, the destructor, the assignment. The platform's C++
+    // ABI (_MSC_VER) groups overloads in the reverse of their declaration
+    // order, so there the two casts are declared the other way round.
+#if defined(_MSC_VER)
+    virtual void* ___CPPKRLDynamicCast(const unsigned long* classID);
+    virtual const void* ___CPPKRLDynamicCast(const unsigned long* classID) const;
+#else
     virtual const void* ___CPPKRLDynamicCast(const unsigned long* classID) const;
     virtual void* ___CPPKRLDynamicCast(const unsigned long* classID);
+#endif
     virtual const tClass getClass(long& status) const = 0;
     virtual tObject& ___KESHGetTObject() = 0;
     virtual ~tObject();

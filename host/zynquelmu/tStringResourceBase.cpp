@@ -1,9 +1,8 @@
 #include <zynquelmu/tStringResourceBase.h>
 #include <ZYNPLIXU/memory.h>
 
-#include <cstdio>
-
-#include "host/internal/testControlSeams.h"
+#include "internal/platformRuntime.h"
+#include "internal/testControlSeams.h"
 
 namespace nZYNQUELM100 {
 
@@ -239,7 +238,7 @@ unsigned long tStringResourceBase::addStatusCode(long code, tStatus2& status, tW
     const char* lineFeed = findText(_tables, _tableCount, kReportFragmentTableID, kReportFragmentLineFeed);
     if (label == nullptr || lineFeed == nullptr) return 0;
     char digits[24];
-    std::snprintf(digits, sizeof digits, "%ld", code);
+    platformRuntime::format(digits, sizeof digits, "%ld", code);
     tWideString line(label);
     line.appendAscii(digits).appendAscii(lineFeed);
     appendLine(line, false, status, report);

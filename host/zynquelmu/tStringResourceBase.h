@@ -44,9 +44,20 @@ enum { kQuelmStatusOutOfMemory = -50350 };
 
 class ZYNQUELMU_API iStringResource : public virtual nZYNKESH100::tObject {
 public:
+    // The slots in this order: the enumerated-value getString, the table
+    // getString, addHeader, doesAttributeHaveEnumeratedValues, isWendro. The
+    // platform's C++ ABI (_MSC_VER) groups overloads in the reverse of their
+    // declaration order, so there the two getString are declared the other
+    // way round.
+#if defined(_MSC_VER)
+    virtual unsigned long getString(long tableID, long key, tStatus2& status, tWideString& text) const = 0;
+    virtual unsigned long getString(long attributeID, long value, long form, tStatus2& status,
+                                    tWideString& text) const = 0;
+#else
     virtual unsigned long getString(long attributeID, long value, long form, tStatus2& status,
                                     tWideString& text) const = 0;
     virtual unsigned long getString(long tableID, long key, tStatus2& status, tWideString& text) const = 0;
+#endif
     virtual void addHeader(const tWideString& header, tStatus2& status, tWideString& report) const = 0;
     virtual unsigned long doesAttributeHaveEnumeratedValues(long attributeID) const = 0;
     virtual unsigned long isWendro() const = 0;

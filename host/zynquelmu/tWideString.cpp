@@ -95,33 +95,6 @@ tWideString& tWideString::operator=(tWideString&& other) noexcept {
     return *this;
 }
 
-tWideString::~tWideString() { _memDelete(_buffer); }
-
-bool tWideString::reserveFor(size_t extra) {
-    if (extra > kMaximumLength - _length) _ssHalt();
-    size_t needed = _length + extra;
-    if (needed <= _capacity) return true;
-    // Doubled, so that a string grown by many appends is copied a bounded
-    // number of times; but at least what is needed (without a loop to get
-    // there), and 16 units at the least.
-    size_t capacity = _capacity > kMaximumLength / 2 ? kMaximumLength : _capacity * 2;
-    if (capacity < needed) capacity = needed;
-    if (capacity < 16) capacity = 16;
-    size_t bytes = (capacity + 1) * sizeof(tCodeUnit);
-    if (bytes > 0xFFFFFFFFu) return false;  // beyond what one block can hold here
-    tCodeUnit* buffer = static_cast<tCodeUnit*>(_memNewUsingCRT(static_cast<unsigned long>(bytes), 0, nullptr));
-    if (buffer == nullptr) {
-        _allocationFailed = true;
-        return false;
-    }
-    if (_length != 0) std::memcpy(buffer, _buffer, _length * sizeof(tCodeUnit));
-    buffer[_length] = 0;
-    if (_buffer != nullptr) _memDelete(_buffer);
-    _buffer = buffer;
-    _capacity = capacity;
-    return true;
-}
-
 tWideString& tWideString::append(const tCodeUnit* begin, const tCodeUnit* end) {
     size_t count = static_cast<size_t>(end - begin);
     if (count == 0) return *this;
@@ -134,20 +107,6 @@ tWideString& tWideString::append(const tCodeUnit* begin, const tCodeUnit* end) {
     if (!reserveFor(count)) return *this;
     if (inside) begin = _buffer + offset;
     std::memmove(_buffer + _length, begin, count * sizeof(tCodeUnit));
-    _length += count;
-    _buffer[_length] = 0;
-    return *this;
-}
-
-tWideString& tWideString::append(const tWideString& other) {
-    if (&other == this) {
-        tWideString copy(other);
-        return append(copy);
-    }
-    // Another string's units cannot lie in this one's buffer: copied, not moved.
-    size_t count = other._length;
-    if (count == 0 || !reserveFor(count)) return *this;
-    std::memcpy(_buffer + _length, other._buffer, count * sizeof(tCodeUnit));
     _length += count;
     _buffer[_length] = 0;
     return *this;

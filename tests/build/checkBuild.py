@@ -124,9 +124,9 @@ def check_test_script(source):
                              capture_output=True, text=True, timeout=60)
         lines = run.stdout.strip().splitlines()
         check(run.returncode != 0, "scripts/test exits 0 although a suite failed")
-        # native-debug 2 of 3, native-clang and windows 2 of 2 each.
-        check(lines[-1:] == ["ctest: 6 passed, 1 failed"],
-              f"scripts/test does not close with 'ctest: 6 passed, 1 failed': {lines[-3:]}")
+        # native-debug 2 of 3, native-clang, windows and windows-gcc 2 of 2 each.
+        check(lines[-1:] == ["ctest: 8 passed, 1 failed"],
+              f"scripts/test does not close with 'ctest: 8 passed, 1 failed': {lines[-3:]}")
         check("== windows (wine)" in lines, "scripts/test stops before the second suite after a failing one")
         check(os.listdir(temporary) == [], f"scripts/test leaves temporary files: {os.listdir(temporary)}")
 

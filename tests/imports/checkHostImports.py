@@ -6,10 +6,14 @@ those tagged with a question mark, which a build may take or not).
 
     checkHostImports.py --list FILE --library LIB --target linux --compiler gcc|clang --tool NM --host NAME=LIB...
     checkHostImports.py --list FILE --library DLL --target windows --compiler gcc --tool OBJDUMP
+    checkHostImports.py --list FILE --library DLL --target windows --compiler clang --abi msvc
+        --tool LLVM_READOBJ --undname LLVM_UNDNAME
 
 On Linux an import is an undefined symbol of the dynamic symbol table that a
 host library defines; on Windows, a name of the import table under a host
-DLL. Names are compared demangled."""
+DLL. Names are compared demangled: in the platform's C++ ABI (--abi msvc)
+as llvm-undname writes them, without access, calling convention, result
+and class keys, in the form c++filt gives."""
 
 import os
 import re
@@ -22,7 +26,7 @@ import scriptChecks  # noqa: E402
 HOSTS = ["ZYNPLIXU", "zynvornu", "zynkeshu", "zynquelmu"]
 
 
-def read_list(path, target, compiler):
+def read_list(path, target, compiler, abi):
     """{host: {name: line number}} for this target, and the names that may
     be imported or not."""
     listed = {host: {} for host in HOSTS}
@@ -39,7 +43,7 @@ def read_list(path, target, compiler):
             continue
         tag = re.match(r"\[([a-z-]+)(\??)\] (.*)", line)
         if tag:
-            if any(part not in (target, compiler) for part in tag.group(1).split("-")):
+            if any(part not in (target, compiler, abi) for part in tag.group(1).split("-")):
                 continue
             line = tag.group(3)
             if tag.group(2):
@@ -88,18 +92,56 @@ def windows_imports(objdump, library):
     return {host: set(demangle(by_dll.get(host.lower() + ".dll", []))) for host in HOSTS}
 
 
+def undecorated(undname, names):
+    """llvm-undname's forms of decorated names, as c++filt writes them:
+    "public: virtual unsigned long __thiscall nA::tB::f(long, class nA::tC &) const"
+    becomes "nA::tB::f(long, nA::tC&) const"."""
+    if not names:
+        return []
+    result = subprocess.run([undname], input="\n".join(names) + "\n", capture_output=True, text=True, check=True)
+    forms = [line for line in result.stdout.splitlines() if line.strip() and line not in names]
+    plain = []
+    for form in forms:
+        # The name with its parameters follows the calling convention.
+        form = re.split(r"__(?:thiscall|cdecl|stdcall) ", form, maxsplit=1)[-1]
+        form = re.sub(r"\b(?:class|struct|enum) ", "", form)
+        form = re.sub(r"__(?:thiscall|cdecl|stdcall) ", "", form)
+        form = form.replace(" *", "*").replace(" &", "&").replace("(void)", "()")
+        plain.append(form)
+    return plain
+
+
+def readobj_imports(readobj, undname, library):
+    listing = subprocess.run([readobj, "--coff-imports", library], capture_output=True, text=True, check=True).stdout
+    by_dll = {}
+    dll = None
+    for line in listing.splitlines():
+        named = re.match(r"\s*Name: (\S+)$", line)
+        if named:
+            dll = named.group(1).lower()
+            continue
+        symbol = re.match(r"\s*Symbol: (\S+) \(\d+\)$", line)
+        if dll and symbol:
+            by_dll.setdefault(dll, []).append(symbol.group(1))
+    return {host: set(undecorated(undname, by_dll.get(host.lower() + ".dll", []))) for host in HOSTS}
+
+
 def main():
     arguments = scriptChecks.options("--list", "--library", "--tool", extra=[
         ("--target", {"choices": ["linux", "windows"], "required": True}),
         ("--compiler", {"choices": ["gcc", "clang"], "required": True}),
+        ("--abi", {"choices": ["itanium", "msvc"], "default": "itanium"}),
+        ("--undname", {"help": "llvm-undname, for --abi msvc"}),
         ("--host", {"action": "append", "default": [], "help": "NAME=LIBRARY, on Linux"})])
 
-    listed, optional = read_list(arguments.list, arguments.target, arguments.compiler)
+    listed, optional = read_list(arguments.list, arguments.target, arguments.compiler, arguments.abi)
     if arguments.target == "linux":
         hosts = dict(entry.split("=", 1) for entry in arguments.host)
         if sorted(hosts) != sorted(HOSTS):
             sys.exit(f"--host must name each of {', '.join(HOSTS)}")
         imports = linux_imports(arguments.tool, arguments.library, hosts)
+    elif arguments.abi == "msvc":
+        imports = readobj_imports(arguments.tool, arguments.undname, arguments.library)
     else:
         imports = windows_imports(arguments.tool, arguments.library)
 
