@@ -127,13 +127,28 @@ inline constexpr tDisplacedIndex<kValueBucketBits, kValueSlotBits, tValueSlot> k
                                                  valueSlotOfRow<tValueSlot>);
 static_assert(kValueIndex.seed < kSeedLimit, "no layout for the value index: raise kValueSlotBits");
 
+// An attribute ID and a value, both of 16 bits, as one word: the attribute
+// in the low half, the value in the high half.
+constexpr uint32_t keyPair(uint32_t attributeID, uint32_t value) { return attributeID | value << 16; }
+
+// The pair of keys that no row has: attribute IDs stay below 0xFFFF.
+inline constexpr uint32_t kNoKeyPair = keyPair(0xFFFF, 0xFFFF);
+static_assert(kTableRecords[kEnumTableCount - 1].attributeID < 0xFFFF, "no row has the attribute of kNoKeyPair");
+
+// The pair a lookup of (attributeID, value) compares with; kNoKeyPair for
+// keys beyond 16 bits, which no row has.
+constexpr uint32_t wantedKeyPair(int32_t attributeID, int32_t value) {
+    const uint32_t a = static_cast<uint32_t>(attributeID);
+    const uint32_t v = static_cast<uint32_t>(value);
+    return ((a | v) >> 16) == 0 ? keyPair(a, v) : kNoKeyPair;
+}
+
 // The row that the slot of (attributeID, value) names, with its text and
-// keys, the one row to check. Any slot names a real row, so that the check
-// of both keys answers for empty slots too.
+// its keys, the one row to check. Any slot names a real row, so that the
+// check of both keys answers for empty slots too.
 struct tValueCandidate {
     const char* text;
-    uint32_t attributeID;
-    uint32_t value;
+    uint32_t keys;  // keyPair
 };
 
 // The candidate that a slot of either form names.
@@ -143,10 +158,10 @@ constexpr tValueCandidate candidateOf(const tSlot& slot) {
         const std::size_t position = slot >> kCompactOrdinalBits;
         const std::size_t row =
             std::size_t(kTableRecords[position].firstRow) + (slot & ((1u << kCompactOrdinalBits) - 1));
-        return {kStoredRows[row].text, static_cast<uint32_t>(kTableRecords[position].attributeID),
-                static_cast<uint32_t>(kStoredRows[row].key)};
+        return {kStoredRows[row].text,
+                keyPair(kTableRecords[position].attributeID, static_cast<uint32_t>(kStoredRows[row].key))};
     } else {
-        return {kTextPool.data() + slot.text, slot.attributeID, slot.value};
+        return {kTextPool.data() + slot.text, keyPair(slot.attributeID, slot.value)};
     }
 }
 
@@ -154,11 +169,10 @@ constexpr tValueCandidate valueCandidate(int32_t attributeID, int32_t value) {
     return candidateOf(kValueIndex.at(valueHash(attributeID, value, kValueIndex.seed)));
 }
 
-// Whether the candidate is the row of (attributeID, value): one test of
-// both keys, so that a caller branches once.
+// Whether the candidate is the row of (attributeID, value): one comparison
+// of both keys at once.
 constexpr bool candidateMatches(const tValueCandidate& candidate, int32_t attributeID, int32_t value) {
-    return ((candidate.attributeID ^ static_cast<uint32_t>(attributeID)) |
-            (candidate.value ^ static_cast<uint32_t>(value))) == 0;
+    return candidate.keys == wantedKeyPair(attributeID, value);
 }
 
 inline constexpr std::size_t kNoPosition = ~std::size_t(0);
