@@ -68,28 +68,8 @@ static_assert(kPropertyByName.seed < kSeedLimit, "no layout for the property nam
 // The rows of each property name, as its slot's first member and count give them.
 inline constexpr std::array<uint16_t, kPropertyRowTotal> kPropertyMembers = tPropertyNames::members();
 
-// The (attribute, value) of a value name row; both fit 16 bits, so that a
-// row takes 4 bytes.
-struct tEnumKey {
-    uint16_t attributeID;
-    uint16_t value;
-};
-
-constexpr tEnumKey enumKeyOf(std::size_t k) {
-    return {catalogue::kTableRecords[catalogue::kRowOwners[k].position].attributeID,
-            static_cast<uint16_t>(catalogue::kStoredRows[k].key)};
-}
-
-// A slot's first answer: the attribute in the low half, the value in the
-// high half.
-constexpr uint32_t packedEnumKey(tEnumKey key) { return key.attributeID | static_cast<uint32_t>(key.value) << 16; }
-constexpr tEnumKey unpackedEnumKey(uint32_t packed) {
-    return {static_cast<uint16_t>(packed), static_cast<uint16_t>(packed >> 16)};
-}
-static_assert(unpackedEnumKey(packedEnumKey({0x1234, 0xFEDC})).attributeID == 0x1234 &&
-                  unpackedEnumKey(packedEnumKey({0x1234, 0xFEDC})).value == 0xFEDC,
-              "a packed key unpacks to itself");
-constexpr uint32_t packedEnumKeyOf(std::size_t k) { return packedEnumKey(enumKeyOf(k)); }
+// A value name row's first answer: its key pair, packed.
+constexpr uint32_t packedEnumKeyOf(std::size_t k) { return catalogue::packKeyPair(catalogue::keysOfRow(k)); }
 
 // Value name to its rows: the power of two above the distinct names,
 // buckets of about two.
@@ -108,13 +88,13 @@ inline constexpr std::array<uint16_t, kEnumRowTotal> kValueMembers = tValueNames
 
 // The (attribute, value) of each value name row, in the index's member
 // order, so that the matches of a name are read as one run.
-constexpr std::array<tEnumKey, kEnumRowTotal> enumKeysByName() {
+constexpr std::array<catalogue::tKeyPair, kEnumRowTotal> enumKeysByName() {
     constexpr std::array<uint16_t, kEnumRowTotal> members = tValueNames::members();
-    std::array<tEnumKey, kEnumRowTotal> byName{};
-    for (std::size_t j = 0; j < kEnumRowTotal; ++j) byName[j] = enumKeyOf(members[j]);
+    std::array<catalogue::tKeyPair, kEnumRowTotal> byName{};
+    for (std::size_t j = 0; j < kEnumRowTotal; ++j) byName[j] = catalogue::keysOfRow(members[j]);
     return byName;
 }
-inline constexpr std::array<tEnumKey, kEnumRowTotal> kEnumKeyByName = enumKeysByName();
+inline constexpr std::array<catalogue::tKeyPair, kEnumRowTotal> kEnumKeyByName = enumKeysByName();
 
 // The figures users are told of that only these indexes compute (the row
 // counts are held to theirs where the rows are stored).
