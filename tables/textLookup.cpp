@@ -25,12 +25,12 @@ constexpr std::array<int32_t, catalogue::kTypeNameCount> typedAttributes() {
 }
 inline constexpr std::array<int32_t, catalogue::kTypeNameCount> kTypedAttributes = typedAttributes();
 
-const tStringTableEntry* propertyRow(std::size_t position) { return tPropertyNameRows::rows() + position; }
+const tStringTableEntry* propertyRow(std::size_t row) { return tPropertyNameRows::rows() + row; }
 
-const char* rowText(const tStringTableEntry* rows, uint32_t count, int32_t position, int32_t* key) {
-    if (position < 0 || static_cast<uint32_t>(position) >= count) return nullptr;
-    if (key != nullptr) *key = rows[position].key;
-    return rows[position].text;
+const char* rowText(const tStringTableEntry* rows, uint32_t count, int32_t row, int32_t* key) {
+    if (row < 0 || static_cast<uint32_t>(row) >= count) return nullptr;
+    if (key != nullptr) *key = rows[row].key;
+    return rows[row].text;
 }
 
 int32_t written(int32_t capacity, std::size_t count) {

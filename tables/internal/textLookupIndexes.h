@@ -4,7 +4,7 @@
 // (displacedHash.h) whose sizes are the settings below; the index report
 // prints what each settled on. The texts stay where the library stores
 // them (the rows of table 2, the catalogue's stored rows): the indexes hold
-// row positions, and on Linux the slots also point at the texts.
+// row numbers, and on Linux the slots also name the texts by their places.
 #ifndef ZYNVEXAU_TEXTLOOKUPINDEXES_H
 #define ZYNVEXAU_TEXTLOOKUPINDEXES_H
 
