@@ -142,12 +142,16 @@ static_assert(kValueIndex.seed < kSeedLimit, "no layout for the value index: rai
 inline constexpr uint32_t kNoKeyPair = packKeyPair({0xFFFF, 0xFFFF});
 static_assert(kTableRecords[kEnumTableCount - 1].attributeID < 0xFFFF, "no row has the attribute of kNoKeyPair");
 
-// The pair a lookup of (attributeID, value) compares with; kNoKeyPair for
-// keys beyond 16 bits, which no row has.
+// The pair a lookup of (attributeID, value) compares with; kNoKeyPair, all
+// ones, for keys beyond 16 bits, which no row has: set by a mask, not a
+// branch, so that such keys take the path of any other.
+static_assert(kNoKeyPair == ~uint32_t(0), "the pair no row has is all ones");
+
 constexpr uint32_t wantedKeyPair(int32_t attributeID, int32_t value) {
     const uint32_t a = static_cast<uint32_t>(attributeID);
     const uint32_t v = static_cast<uint32_t>(value);
-    return ((a | v) >> 16) == 0 ? packKeyPair({static_cast<uint16_t>(a), static_cast<uint16_t>(v)}) : kNoKeyPair;
+    const uint32_t beyond = uint32_t(0) - static_cast<uint32_t>(((a | v) >> 16) != 0);
+    return packKeyPair({static_cast<uint16_t>(a), static_cast<uint16_t>(v)}) | beyond;
 }
 
 // The row that the slot of (attributeID, value) names, with its text and
