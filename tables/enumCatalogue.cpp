@@ -19,8 +19,9 @@ using namespace nZYNVEXA100::catalogue;
 
 const char* ZYNVEXAU_CALL GetVexaEnumValueName(int32_t attributeID, int32_t value) {
     // The text is read before the keys are known to match, and the answer
-    // kept or cleared by the one test of both: hits and misses take one
-    // path, so that a caller that mixes them has no branch mispredicted.
+    // kept or cleared by the one comparison of both (a conditional
+    // expression here compiles to a branch): hits and misses take one
+    // path, so that a caller that mixes them has no branch to mispredict.
     const tValueCandidate candidate = valueCandidate(attributeID, value);
     return textOrNull(candidate.text, candidateMatches(candidate, attributeID, value));
 }

@@ -24,7 +24,7 @@ constexpr bool keysDistinct(const std::array<tStringTableEntry, N>& rows) {
 }
 
 template <std::size_t N>
-constexpr bool keysArePositions(const tStringTableEntry (&rows)[N]) {
+constexpr bool keysAreRowNumbers(const tStringTableEntry (&rows)[N]) {
     for (std::size_t i = 0; i < N; ++i)
         if (rows[i].key != static_cast<int32_t>(i)) return false;
     return true;
@@ -34,9 +34,9 @@ static_assert(sizeof kReportFragments / sizeof kReportFragments[0] == figures::k
 static_assert(sizeof kErrorPropertyLabels / sizeof kErrorPropertyLabels[0] == figures::kErrorPropertyLabels,
               "error property labels");
 static_assert(kPropertyNames.size() == figures::kPropertyNames, "property names");
-// textLookup.cpp finds a label or fragment by its key as a row position.
-static_assert(keysArePositions(kReportFragments), "fragment keys are their positions");
-static_assert(keysArePositions(kErrorPropertyLabels), "label keys are their positions");
+// textLookup.cpp finds a label or fragment by its key as a row number.
+static_assert(keysAreRowNumbers(kReportFragments), "fragment keys are their row numbers");
+static_assert(keysAreRowNumbers(kErrorPropertyLabels), "label keys are their row numbers");
 static_assert(keysDistinct(kPropertyNames), "property-name keys are distinct");
 
 }  // namespace

@@ -25,12 +25,12 @@ constexpr std::array<int32_t, catalogue::kTypeNameCount> typedAttributes() {
 }
 inline constexpr std::array<int32_t, catalogue::kTypeNameCount> kTypedAttributes = typedAttributes();
 
-const tStringTableEntry* propertyRow(std::size_t position) { return tPropertyNameRows::rows() + position; }
+const tStringTableEntry* propertyRow(std::size_t row) { return tPropertyNameRows::rows() + row; }
 
-const char* rowText(const tStringTableEntry* rows, uint32_t count, int32_t position, int32_t* key) {
-    if (position < 0 || static_cast<uint32_t>(position) >= count) return nullptr;
-    if (key != nullptr) *key = rows[position].key;
-    return rows[position].text;
+const char* rowText(const tStringTableEntry* rows, uint32_t count, int32_t row, int32_t* key) {
+    if (row < 0 || static_cast<uint32_t>(row) >= count) return nullptr;
+    if (key != nullptr) *key = rows[row].key;
+    return rows[row].text;
 }
 
 int32_t written(int32_t capacity, std::size_t count) {
@@ -51,7 +51,7 @@ __attribute__((noinline)) int32_t writePropertyAnswers(uint32_t firstMember, uin
 
 __attribute__((noinline)) int32_t writeValueAnswers(uint32_t firstMember, uint32_t count, int32_t* attributeIDs,
                                                     int32_t* values, int32_t capacity) {
-    const tEnumKey* keys = kEnumKeyByName.data() + firstMember;
+    const catalogue::tKeyPair* keys = kEnumKeyByName.data() + firstMember;
     const int32_t n = written(capacity, count);
     for (int32_t i = 1; i < n; ++i) {
         if (attributeIDs != nullptr) attributeIDs[i] = keys[i].attributeID;
@@ -125,8 +125,8 @@ int32_t GetVexaEnumValuesFromName(const char* name, int32_t* attributeIDs, int32
     if (slot == nullptr) return 0;
     const uint32_t count = reverse::countOf(*slot);
     if (capacity > 0) {
-        const tEnumKey first = unpackedEnumKey(
-            reverse::firstAnswerOf(*slot, [](std::size_t member) { return packedEnumKey(kEnumKeyByName[member]); }));
+        const catalogue::tKeyPair first = catalogue::unpackKeyPair(reverse::firstAnswerOf(
+            *slot, [](std::size_t member) { return catalogue::packKeyPair(kEnumKeyByName[member]); }));
         if (attributeIDs != nullptr) attributeIDs[0] = first.attributeID;
         if (values != nullptr) values[0] = first.value;
         if (count > 1 && capacity > 1)

@@ -66,7 +66,7 @@ inline constexpr unsigned kValueSlotBits = 10;
 constexpr std::array<uint32_t, kStoredRowCount> valueHashes(uint32_t seed) {
     std::array<uint32_t, kStoredRowCount> hashes{};
     for (std::size_t k = 0; k < kStoredRowCount; ++k)
-        hashes[k] = valueHash(kTableRecords[kRowOwners[k].position].attributeID, kStoredRows[k].key, seed);
+        hashes[k] = valueHash(keysOfRow(k).attributeID, keysOfRow(k).value, seed);
     return hashes;
 }
 
@@ -107,15 +107,26 @@ constexpr bool compactSlotsFit() {
 }
 static_assert(compactSlotsFit(), "a table's position and a row's ordinal in it fit a compact slot");
 
+constexpr uint16_t packOwner(tRowOwner owner) {
+    return static_cast<uint16_t>(owner.position << kCompactOrdinalBits | owner.ordinal);
+}
+constexpr tRowOwner unpackOwner(uint16_t packed) {
+    return {static_cast<uint16_t>(packed >> kCompactOrdinalBits),
+            static_cast<uint16_t>(packed & ((1u << kCompactOrdinalBits) - 1))};
+}
+static_assert(unpackOwner(packOwner({kEnumTableCount - 1, (1u << kCompactOrdinalBits) - 1})).position ==
+                      kEnumTableCount - 1 &&
+                  unpackOwner(packOwner({kEnumTableCount - 1, (1u << kCompactOrdinalBits) - 1})).ordinal ==
+                      (1u << kCompactOrdinalBits) - 1,
+              "a row's owner packs and unpacks to itself, each field at its widest");
+
 // Row k's slot, of either form.
 template <class tSlot>
 constexpr tSlot valueSlotOfRow(std::size_t k) {
-    const tRowOwner owner = kRowOwners[k];
     if constexpr (std::is_integral_v<tSlot>) {
-        return static_cast<tSlot>(owner.position << kCompactOrdinalBits | owner.ordinal);
+        return packOwner(kRowOwners[k]);
     } else {
-        return {kTableRecords[owner.position].attributeID, static_cast<uint16_t>(kStoredRows[k].key),
-                kTextPlaces.at[k]};
+        return {keysOfRow(k).attributeID, keysOfRow(k).value, kTextPlaces.at[k]};
     }
 }
 
@@ -127,26 +138,40 @@ inline constexpr tDisplacedIndex<kValueBucketBits, kValueSlotBits, tValueSlot> k
                                                  valueSlotOfRow<tValueSlot>);
 static_assert(kValueIndex.seed < kSeedLimit, "no layout for the value index: raise kValueSlotBits");
 
+// The pair of keys that no row has: attribute IDs stay below 0xFFFF.
+inline constexpr uint32_t kNoKeyPair = packKeyPair({0xFFFF, 0xFFFF});
+static_assert(kTableRecords[kEnumTableCount - 1].attributeID < 0xFFFF, "no row has the attribute of kNoKeyPair");
+
+// The pair a lookup of (attributeID, value) compares with; kNoKeyPair, all
+// ones, for keys beyond 16 bits, which no row has: set by a mask, not a
+// branch, so that such keys take the path of any other.
+static_assert(kNoKeyPair == ~uint32_t(0), "the pair no row has is all ones");
+
+constexpr uint32_t wantedKeyPair(int32_t attributeID, int32_t value) {
+    const uint32_t a = static_cast<uint32_t>(attributeID);
+    const uint32_t v = static_cast<uint32_t>(value);
+    const uint32_t beyond = uint32_t(0) - static_cast<uint32_t>(((a | v) >> 16) != 0);
+    return packKeyPair({static_cast<uint16_t>(a), static_cast<uint16_t>(v)}) | beyond;
+}
+
 // The row that the slot of (attributeID, value) names, with its text and
-// keys, the one row to check. Any slot names a real row, so that the check
-// of both keys answers for empty slots too.
+// its keys, the one row to check. Any slot names a real row, so that the
+// check of both keys answers for empty slots too.
 struct tValueCandidate {
     const char* text;
-    uint32_t attributeID;
-    uint32_t value;
+    uint32_t keys;  // packKeyPair
 };
 
 // The candidate that a slot of either form names.
 template <class tSlot>
 constexpr tValueCandidate candidateOf(const tSlot& slot) {
     if constexpr (std::is_integral_v<tSlot>) {
-        const std::size_t position = slot >> kCompactOrdinalBits;
-        const std::size_t row =
-            std::size_t(kTableRecords[position].firstRow) + (slot & ((1u << kCompactOrdinalBits) - 1));
-        return {kStoredRows[row].text, static_cast<uint32_t>(kTableRecords[position].attributeID),
-                static_cast<uint32_t>(kStoredRows[row].key)};
+        const tRowOwner owner = unpackOwner(slot);
+        const std::size_t row = std::size_t(kTableRecords[owner.position].firstRow) + owner.ordinal;
+        return {kStoredRows[row].text,
+                packKeyPair({kTableRecords[owner.position].attributeID, static_cast<uint16_t>(kStoredRows[row].key)})};
     } else {
-        return {kTextPool.data() + slot.text, slot.attributeID, slot.value};
+        return {kTextPool.data() + slot.text, packKeyPair({slot.attributeID, slot.value})};
     }
 }
 
@@ -154,11 +179,10 @@ constexpr tValueCandidate valueCandidate(int32_t attributeID, int32_t value) {
     return candidateOf(kValueIndex.at(valueHash(attributeID, value, kValueIndex.seed)));
 }
 
-// Whether the candidate is the row of (attributeID, value): one test of
-// both keys, so that a caller branches once.
+// Whether the candidate is the row of (attributeID, value): one comparison
+// of both keys at once.
 constexpr bool candidateMatches(const tValueCandidate& candidate, int32_t attributeID, int32_t value) {
-    return ((candidate.attributeID ^ static_cast<uint32_t>(attributeID)) |
-            (candidate.value ^ static_cast<uint32_t>(value))) == 0;
+    return candidate.keys == wantedKeyPair(attributeID, value);
 }
 
 inline constexpr std::size_t kNoPosition = ~std::size_t(0);

@@ -253,6 +253,27 @@ constexpr bool keysFit16Bits() {
 }
 static_assert(keysFit16Bits(), "attribute IDs and values fit 16 bits");
 
+// The keys of a row, an attribute ID and a value, both of 16 bits.
+struct tKeyPair {
+    uint16_t attributeID;
+    uint16_t value;
+};
+
+// A key pair as one word: the attribute in the low half, the value in the
+// high half.
+constexpr uint32_t packKeyPair(tKeyPair keys) { return keys.attributeID | static_cast<uint32_t>(keys.value) << 16; }
+constexpr tKeyPair unpackKeyPair(uint32_t packed) {
+    return {static_cast<uint16_t>(packed), static_cast<uint16_t>(packed >> 16)};
+}
+static_assert(unpackKeyPair(packKeyPair({0x1234, 0xFEDC})).attributeID == 0x1234 &&
+                  unpackKeyPair(packKeyPair({0x1234, 0xFEDC})).value == 0xFEDC,
+              "a key pair packs and unpacks to itself");
+
+// The keys of row number k.
+constexpr tKeyPair keysOfRow(std::size_t k) {
+    return {kTableRecords[kRowOwners[k].position].attributeID, static_cast<uint16_t>(kStoredRows[k].key)};
+}
+
 // The stored rows of the table at `position`.
 constexpr const tStringTableEntry* rowsAt(std::size_t position) {
     return kStoredRows.data() + kTableRecords[position].firstRow;

@@ -220,7 +220,7 @@ struct tTextIndexer {
         return {displaced::buildIndex<BucketBits, SlotBits>(hashes, emptySlot(), slotOfGroup)};
     }
 };
-// Distinct integer keys to their row positions, one probe each. An empty
+// Distinct integer keys to their row numbers, one probe each. An empty
 // slot holds row 0, whose key lives in another slot: no key that lands on
 // an empty slot equals it, so the caller's one comparison answers there too.
 template <unsigned BucketBits, unsigned SlotBits>

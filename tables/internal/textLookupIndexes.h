@@ -4,7 +4,7 @@
 // (displacedHash.h) whose sizes are the settings below; the index report
 // prints what each settled on. The texts stay where the library stores
 // them (the rows of table 2, the catalogue's stored rows): the indexes hold
-// row positions, and on Linux the slots also point at the texts.
+// row numbers, and on Linux the slots also name the texts by their places.
 #ifndef ZYNVEXAU_TEXTLOOKUPINDEXES_H
 #define ZYNVEXAU_TEXTLOOKUPINDEXES_H
 
@@ -25,22 +25,21 @@ using errorReportRows::kPropertyNames;
 
 // The keys and texts of table 2, for constant evaluation only: the rows are
 // stored where errorReportTables.cpp returns them, nothing of them here.
-inline constexpr std::size_t kPropertyRowTotal = kPropertyNames.size();
+using errorReportRows::kPropertyNameCount;
 
-constexpr std::array<const char*, kPropertyRowTotal> propertyTexts() {
-    std::array<const char*, kPropertyRowTotal> list{};
+constexpr std::array<const char*, kPropertyNameCount> propertyTexts() {
+    std::array<const char*, kPropertyNameCount> list{};
     for (std::size_t i = 0; i < list.size(); ++i) list[i] = kPropertyNames[i].text;
     return list;
 }
 
-constexpr std::array<int32_t, kPropertyRowTotal> propertyKeys() {
-    std::array<int32_t, kPropertyRowTotal> list{};
+constexpr std::array<int32_t, kPropertyNameCount> propertyKeys() {
+    std::array<int32_t, kPropertyNameCount> list{};
     for (std::size_t i = 0; i < list.size(); ++i) list[i] = kPropertyNames[i].key;
     return list;
 }
 
-// Every enumerated value name by row number, where the lookups read it.
-inline constexpr std::size_t kEnumRowTotal = catalogue::kStoredRowCount;
+using catalogue::kStoredRowCount;
 
 // Attribute ID to table 2 row: a slot per key, buckets of about two keys,
 // so that the layout is found while compiling.
@@ -66,30 +65,10 @@ inline constexpr std::size_t kDistinctPropertyNames = tPropertyNames::K;
 inline constexpr auto kPropertyByName = tPropertyNames::build();
 static_assert(kPropertyByName.seed < kSeedLimit, "no layout for the property name index: raise kPropertyNameSlotBits");
 // The rows of each property name, as its slot's first member and count give them.
-inline constexpr std::array<uint16_t, kPropertyRowTotal> kPropertyMembers = tPropertyNames::members();
+inline constexpr std::array<uint16_t, kPropertyNameCount> kPropertyMembers = tPropertyNames::members();
 
-// The (attribute, value) of a value name row; both fit 16 bits, so that a
-// row takes 4 bytes.
-struct tEnumKey {
-    uint16_t attributeID;
-    uint16_t value;
-};
-
-constexpr tEnumKey enumKeyOf(std::size_t k) {
-    return {catalogue::kTableRecords[catalogue::kRowOwners[k].position].attributeID,
-            static_cast<uint16_t>(catalogue::kStoredRows[k].key)};
-}
-
-// A slot's first answer: the attribute in the low half, the value in the
-// high half.
-constexpr uint32_t packedEnumKey(tEnumKey key) { return key.attributeID | static_cast<uint32_t>(key.value) << 16; }
-constexpr tEnumKey unpackedEnumKey(uint32_t packed) {
-    return {static_cast<uint16_t>(packed), static_cast<uint16_t>(packed >> 16)};
-}
-static_assert(unpackedEnumKey(packedEnumKey({0x1234, 0xFEDC})).attributeID == 0x1234 &&
-                  unpackedEnumKey(packedEnumKey({0x1234, 0xFEDC})).value == 0xFEDC,
-              "a packed key unpacks to itself");
-constexpr uint32_t packedEnumKeyOf(std::size_t k) { return packedEnumKey(enumKeyOf(k)); }
+// A value name row's first answer: its key pair, packed.
+constexpr uint32_t packedEnumKeyOf(std::size_t k) { return catalogue::packKeyPair(catalogue::keysOfRow(k)); }
 
 // Value name to its rows: the power of two above the distinct names,
 // buckets of about two.
@@ -104,21 +83,21 @@ inline constexpr auto kValueByName = tValueNames::build();
 static_assert(kValueByName.seed < kSeedLimit, "no layout for the value name index: raise kValueNameSlotBits");
 // The rows of each value name, as its slot's first member and count give them,
 // read only where the slots do not point at the texts.
-inline constexpr std::array<uint16_t, kEnumRowTotal> kValueMembers = tValueNames::members();
+inline constexpr std::array<uint16_t, kStoredRowCount> kValueMembers = tValueNames::members();
 
 // The (attribute, value) of each value name row, in the index's member
 // order, so that the matches of a name are read as one run.
-constexpr std::array<tEnumKey, kEnumRowTotal> enumKeysByName() {
-    constexpr std::array<uint16_t, kEnumRowTotal> members = tValueNames::members();
-    std::array<tEnumKey, kEnumRowTotal> byName{};
-    for (std::size_t j = 0; j < kEnumRowTotal; ++j) byName[j] = enumKeyOf(members[j]);
+constexpr std::array<catalogue::tKeyPair, kStoredRowCount> enumKeysByName() {
+    constexpr std::array<uint16_t, kStoredRowCount> members = tValueNames::members();
+    std::array<catalogue::tKeyPair, kStoredRowCount> byName{};
+    for (std::size_t j = 0; j < kStoredRowCount; ++j) byName[j] = catalogue::keysOfRow(members[j]);
     return byName;
 }
-inline constexpr std::array<tEnumKey, kEnumRowTotal> kEnumKeyByName = enumKeysByName();
+inline constexpr std::array<catalogue::tKeyPair, kStoredRowCount> kEnumKeyByName = enumKeysByName();
 
 // The figures users are told of that only these indexes compute (the row
 // counts are held to theirs where the rows are stored).
-static_assert(kPropertyRowTotal == figures::kPropertyNames, "the property list expands to as many rows as are stored");
+static_assert(kPropertyNameCount == figures::kPropertyNames, "the property list expands to as many rows as are stored");
 static_assert(kDistinctPropertyNames == figures::kDistinctPropertyNames, "distinct property names");
 static_assert(kDistinctValueNames == figures::kDistinctValueNames, "distinct value names");
 static_assert(textEqual(propertyTexts()[0], "CZynVorda") &&
@@ -127,7 +106,7 @@ static_assert(textEqual(propertyTexts()[0], "CZynVorda") &&
               "the rows of the bare prefix, the first row among them");
 
 inline constexpr displaced::tIndexFigures kPropertyKeyFigures =
-    displaced::figuresOf("property key", kPropertyRowTotal, kPropertyByKey);
+    displaced::figuresOf("property key", kPropertyNameCount, kPropertyByKey);
 inline constexpr displaced::tIndexFigures kPropertyNameFigures =
     displaced::figuresOf("property name", kDistinctPropertyNames, kPropertyByName);
 inline constexpr displaced::tIndexFigures kValueNameFigures =
