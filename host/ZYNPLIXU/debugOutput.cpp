@@ -1,7 +1,7 @@
 #include <ZYNPLIXU/debugOutput.h>
 
-#include "internal/platformRuntime.h"
-#include "internal/testControlSeams.h"
+#include "host/internal/platformRuntime.h"
+#include "host/internal/testControlSeams.h"
 
 #include <cstdarg>
 

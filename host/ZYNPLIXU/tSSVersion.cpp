@@ -1,7 +1,7 @@
 #include <ZYNPLIXU/tSSVersion.h>
 
-#include "internal/platformRuntime.h"
-#include "internal/testControlSeams.h"
+#include "host/internal/platformRuntime.h"
+#include "host/internal/testControlSeams.h"
 
 tSSVersion::tSSVersion(uint32_t major, uint32_t minor, uint32_t update, uint32_t phase, uint32_t build)
     : _packed(((major & 0xFFu) << 24) | ((minor & 0xFu) << 20) | ((update & 0xFu) << 16) | ((phase & 0x3u) << 14) |

@@ -8,7 +8,7 @@
 #define HOST_LOCK_H
 
 #if defined(_WIN32)
-#include "internal/platformRuntime.h"
+#include "host/internal/platformRuntime.h"
 #else
 #include <pthread.h>
 #endif

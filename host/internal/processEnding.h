@@ -8,7 +8,7 @@
 #define PROCESS_ENDING_H
 
 #if defined(_WIN32)
-#include "internal/platformRuntime.h"
+#include "host/internal/platformRuntime.h"
 
 // True from the moment the loader starts detaching the DLLs of a process
 // that ends (ntdll's RtlDllShutdownInProgress, Vista and later).

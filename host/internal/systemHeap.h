@@ -4,7 +4,7 @@
 #ifndef HOST_SYSTEM_HEAP_H
 #define HOST_SYSTEM_HEAP_H
 
-#include "internal/platformRuntime.h"
+#include "host/internal/platformRuntime.h"
 
 #include <cstddef>
 #include <cstdint>

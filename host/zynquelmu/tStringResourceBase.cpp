@@ -1,8 +1,8 @@
 #include <zynquelmu/tStringResourceBase.h>
 #include <ZYNPLIXU/memory.h>
 
-#include "internal/platformRuntime.h"
-#include "internal/testControlSeams.h"
+#include "host/internal/platformRuntime.h"
+#include "host/internal/testControlSeams.h"
 
 namespace nZYNQUELM100 {
 
