@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <set>
 #include <utility>
@@ -80,6 +82,11 @@ std::size_t walkPosition(std::size_t size) {
     state ^= state >> 7;
     state ^= state << 17;
     return static_cast<std::size_t>((state >> 32) * size >> 32);
+}
+
+void walkFailed(std::size_t distinct, std::size_t size) {
+    std::fprintf(stderr, "the walk drew %zu of %zu keys in a chunk\n", distinct, size);
+    std::abort();
 }
 
 const std::vector<tCatalogueRow>& catalogueRows() {

@@ -59,6 +59,9 @@ const char* orderName(int64_t order);
 // The walk's next position below `size`; the state is the process's, on
 // the calling thread.
 std::size_t walkPosition(std::size_t size);
+// Says that a chunk of the walk held only `distinct` of `size` keys, and
+// ends the process.
+[[noreturn]] void walkFailed(std::size_t distinct, std::size_t size);
 
 // The keys a benchmark loop reads, in one of the two orders: `at(i)` for i
 // below `size()`, and `next(state)` when i reaches it. The loop is the same
@@ -89,8 +92,18 @@ private:
     // Large enough that a pause of the timer costs nothing per key, small
     // enough to stay in the second-level cache.
     static constexpr std::size_t kChunk = 16384;
+    // A walk that left out a tenth of the set would measure other keys
+    // than the repeated order: the run stops there.
     void draw() {
-        for (T& key : _chunk) key = _set[walkPosition(_set.size())];
+        std::vector<bool> seen(_set.size());
+        std::size_t distinct = 0;
+        for (T& key : _chunk) {
+            std::size_t position = walkPosition(_set.size());
+            distinct += seen[position] ? 0 : 1;
+            seen[position] = true;
+            key = _set[position];
+        }
+        if (distinct * 10 < _set.size() * 9) walkFailed(distinct, _set.size());
     }
 
     const std::vector<T>& _set;

@@ -47,6 +47,12 @@ def main(argv):
         measured["library"]["stripped_bytes"] = stripped_bytes(os.path.realpath(library), folder)
         measured["empty"]["stripped_bytes"] = stripped_bytes(os.path.realpath(empty), folder)
     measured["library"]["relocations"] = relocations(os.path.realpath(library))
+    # Every loaded library has a page the loader wrote (its global offset
+    # table at least) and takes time to load: a zero is a failed reading.
+    for side in ("library", "empty"):
+        if measured[side]["private_dirty_kb"] <= 0 or measured[side]["us"] <= 0:
+            raise SystemExit("libraryFigures.py: no private dirty memory or no time read for %s: %r"
+                             % (measured[side]["path"], measured[side]))
     print(json.dumps(measured, indent=1))
     return 0
 

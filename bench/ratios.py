@@ -244,19 +244,18 @@ def details_of(runs, processes, counted, library=None):
             return (fmt + " / " + fmt + " ns") % (x, y), "%.2f" % (x / y)
         detail(measured, fn)
 
+    # The value names' two ways of asking: the benchmarks' prefix, the key set
+    # of their floor, and their names in the table.
+    ways = (("EnumValue", "0", "independent", "a call into a library that does nothing, value shape"),
+            ("EnumValueChain", "1", "dependent chain", "the same call in a dependent chain"))
     for order, order_name in ORDERS:
-        detail("a call into a library that does nothing, value shape, %s" % order_name,
-               lambda order=order: ("%.2f ns" % t("EnumValue_Floor/0/" + order), ""))
-        for arg, keys in KEYS:
-            for peer, name in (("FlatHashMap", "flat_hash_map"), ("UnorderedMap", "unordered_map")):
-                pair("value name, independent, %s, %s: library / %s" % (keys, order_name, name),
-                     "EnumValue_Library/%s/%s" % (arg, order), "EnumValue_%s/%s/%s" % (peer, arg, order))
-        detail("the same call in a dependent chain, %s" % order_name,
-               lambda order=order: ("%.2f ns" % t("EnumValueChain_Floor/1/" + order), ""))
-        for arg, keys in KEYS:
-            for peer, name in (("FlatHashMap", "flat_hash_map"), ("UnorderedMap", "unordered_map")):
-                pair("value name, dependent chain, %s, %s: library / %s" % (keys, order_name, name),
-                     "EnumValueChain_Library/%s/%s" % (arg, order), "EnumValueChain_%s/%s/%s" % (peer, arg, order))
+        for prefix, floor_keys, way, floor_name in ways:
+            floor = "%s_Floor/%s/%s" % (prefix, floor_keys, order)
+            detail("%s, %s" % (floor_name, order_name), lambda floor=floor: ("%.2f ns" % t(floor), ""))
+            for arg, keys in KEYS:
+                for peer, name in (("FlatHashMap", "flat_hash_map"), ("UnorderedMap", "unordered_map")):
+                    pair("value name, %s, %s, %s: library / %s" % (way, keys, order_name, name),
+                         "%s_Library/%s/%s" % (prefix, arg, order), "%s_%s/%s/%s" % (prefix, peer, arg, order))
     for order, order_name in ORDERS:
         detail("a call into a library that does nothing, type-name shape, %s" % order_name,
                lambda order=order: ("%.2f ns" % t("EnumType_Floor/" + order), ""))

@@ -78,6 +78,13 @@ fi
 field() { dpkg-deb -f "$packages/$1_"*.deb "$2" | tr -s ' \n' '  '; }
 check '[[ $(field libzynvexau1 Depends) == *"libzynvexau-hosts1 (>= "* ]]' \
   "libzynvexau1 does not depend on libzynvexau-hosts1: $(field libzynvexau1 Depends)"
+# A library with packed relocations (DT_RELR) needs the loader of glibc
+# 2.36 or later, which no symbol of it shows to dpkg-shlibdeps.
+dpkg-deb -x "$packages/libzynvexau1_"*.deb "$work/libzynvexau1"
+if readelf -VW "$work"/libzynvexau1/usr/lib/*/libzynvexau.so.1.* | grep -q 'Name: GLIBC_ABI_DT_RELR'; then
+  check '[[ $(field libzynvexau1 Depends) =~ libc6\ \(\>=\ 2\.(3[6-9]|[4-9][0-9]) ]]' \
+    "libzynvexau1 packs its relocations but lets libc6 older than 2.36 in: $(field libzynvexau1 Depends)"
+fi
 check '[[ $(field zynvexau-tools Depends) == *"libzynvexau1 (>= "* ]]' \
   "zynvexau-tools does not depend on libzynvexau1: $(field zynvexau-tools Depends)"
 check '[[ $(field libzynvexau-hosts1 Description) == *"stand in for the family'"'"'s own host libraries"* ]]' \
