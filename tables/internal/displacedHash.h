@@ -19,7 +19,12 @@ struct tDisplacedLayout {
     static constexpr std::size_t kSlots = std::size_t(1) << SlotBits;
     static_assert(kSlots <= 65536, "displacements are 16-bit");
 
-    static constexpr std::size_t bucketOf(uint32_t hash) { return BucketBits == 0 ? 0 : hash >> (32 - BucketBits); }
+    static constexpr std::size_t bucketOf(uint32_t hash) {
+        if constexpr (BucketBits == 0)
+            return 0;  // and no shift by the word's width
+        else
+            return hash >> (32 - BucketBits);
+    }
     // One bucket needs no displacement: it is placed first, into an empty
     // table, so the first displacement tried, 0, fits it.
     constexpr std::size_t slotOf(uint32_t hash) const {
