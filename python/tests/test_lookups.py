@@ -465,9 +465,9 @@ def _search_cases():
     """The one table of what a search matches, shared with the tool's and the
     page's tests (tests/tool/searchCases.py in the source tree)."""
     path = pathlib.Path(__file__).resolve().parents[2] / "tests" / "tool" / "searchCases.py"
-    spec = importlib.util.spec_from_file_location("searchCases", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("searchCases", path)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 
