@@ -119,7 +119,10 @@ inline bool sameBlocks(const char* a, const char* b, std::size_t length) {
         joinDifference(any, a + kBlockBytes, b + kBlockBytes);
         joinDifference(any, a + last - kBlockBytes, b + last - kBlockBytes);
     }
-    return (any[0] | any[1]) == 0;
+    // Read as words: clang in the platform's mode does not index vectors.
+    uint64_t words[2];
+    std::memcpy(words, &any, sizeof words);
+    return (words[0] | words[1]) == 0;
 }
 
 // The same, for an index whose longest text has `Longest` bytes.
