@@ -71,7 +71,7 @@ namespace nZYNVEXA100 {
 namespace catalogue {
 
 #if defined(_WIN32) && defined(__i386__)
-__attribute__((thiscall))
+[[gnu::thiscall]]
 #endif
 const tStringTableEntry*
 enumTableRows(uint32_t position, uint32_t* count) {

@@ -41,16 +41,16 @@ int32_t written(int32_t capacity, std::size_t count) {
 // all of them. Most names have one answer, which the slot gives: the others
 // are read here, out of the lookups' line, so that a lookup with one answer
 // carries nothing of them.
-__attribute__((noinline)) int32_t writePropertyAnswers(uint32_t firstMember, uint32_t count, int32_t* attributeIDs,
-                                                       int32_t capacity) {
+[[gnu::noinline]] int32_t writePropertyAnswers(uint32_t firstMember, uint32_t count, int32_t* attributeIDs,
+                                               int32_t capacity) {
     const uint16_t* members = kPropertyMembers.data() + firstMember;
     const int32_t n = written(capacity, count);
     for (int32_t i = 1; i < n; ++i) attributeIDs[i] = kPropertyNameRowData[members[i]].key;
     return static_cast<int32_t>(count);
 }
 
-__attribute__((noinline)) int32_t writeValueAnswers(uint32_t firstMember, uint32_t count, int32_t* attributeIDs,
-                                                    int32_t* values, int32_t capacity) {
+[[gnu::noinline]] int32_t writeValueAnswers(uint32_t firstMember, uint32_t count, int32_t* attributeIDs,
+                                            int32_t* values, int32_t capacity) {
     const catalogue::tKeyPair* keys = kEnumKeyByName.data() + firstMember;
     const int32_t n = written(capacity, count);
     for (int32_t i = 1; i < n; ++i) {

@@ -12,7 +12,7 @@
 namespace nZYNVEXA100 {
 
 #if defined(_WIN32) && defined(__i386__)
-__attribute__((fastcall, noinline)) void releaseTableObject(void* block) noexcept;
+[[gnu::fastcall, gnu::noinline]] void releaseTableObject(void* block) noexcept;
 #else
 inline void releaseTableObject(void* block) noexcept { _memDelete(block); }
 #endif

@@ -17,9 +17,9 @@
 // in a member call, and the count where the accessor has it, so that each
 // class's accessor is one load of its position and a jump here.
 #if defined(_WIN32) && defined(__i386__)
-#define VEXA_ENUM_ROWS_CALL __attribute__((thiscall, noinline))
+#define VEXA_ENUM_ROWS_CALL [[gnu::thiscall, gnu::noinline]]
 #else
-#define VEXA_ENUM_ROWS_CALL __attribute__((noinline))
+#define VEXA_ENUM_ROWS_CALL [[gnu::noinline]]
 #endif
 
 namespace nZYNVEXA100 {

@@ -88,8 +88,11 @@ constexpr uint32_t hashName(const char* name, std::size_t length, uint32_t seed)
                      length, seed);
 }
 
-// Sixteen bytes as one vector of two words.
-typedef uint64_t tBlockVector __attribute__((vector_size(kBlockBytes)));
+// Sixteen bytes as one vector of two words. The attributes of this tree are
+// spelled [[gnu::...]]: the C headers of mingw-w64 define __attribute__ away
+// for a compiler that is not GCC, as clang is for the platform's C++ ABI.
+typedef uint64_t tBlockVector [[gnu::vector_size(kBlockBytes)]];
+static_assert(sizeof(tBlockVector) == kBlockBytes, "a block is one vector");
 
 // Joins into `any` the bits in which the blocks at `a` and `b` differ.
 inline void joinDifference(tBlockVector& any, const char* a, const char* b) {
@@ -119,7 +122,8 @@ inline bool sameBlocks(const char* a, const char* b, std::size_t length) {
         joinDifference(any, a + kBlockBytes, b + kBlockBytes);
         joinDifference(any, a + last - kBlockBytes, b + last - kBlockBytes);
     }
-    // Read as words: clang in the platform's mode does not index vectors.
+    // The words are copied out rather than subscripted: clang does not
+    // subscript a vector when it compiles for the platform's C++ ABI.
     uint64_t words[2];
     std::memcpy(words, &any, sizeof words);
     return (words[0] | words[1]) == 0;
