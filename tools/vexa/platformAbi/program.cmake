@@ -4,8 +4,10 @@
 # plain exports and vexaBridge.dll alone, into its bin/ folder.
 set(platform ${ZYNVEXAU_TOOL_FOR})
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${platform}/bin)
-# Stripped as linked: this build has no install of its own.
-add_link_options(-s)
+# Stripped as linked: this build has no install of its own. No time in the
+# headers, as the DLLs beside have none (/Brepro): the platform-ABI build's
+# clean does not reach this build, so a stamp would go stale in it.
+add_link_options(-s -Wl,--no-insert-timestamp)
 
 # What the tool links: the string pack's plain exports (the GNU import
 # library of zynvexau.dll) and the bridge (lld-link's import library, which
