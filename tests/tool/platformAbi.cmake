@@ -35,3 +35,14 @@ set_tests_properties(vexaOutOfMemory PROPERTIES TIMEOUT 900)
 # the g++ build).
 add_test(NAME vexaArgumentsTests COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR}
          ${VEXA_PROGRAM_BUILD}/tests/vexaArgumentsTests.exe --gtest_brief=1)
+
+# The installed man page and completion, beside the installed vexa.exe: the
+# build installed afresh into a prefix of the test's own.
+set(tool_prefix ${CMAKE_CURRENT_BINARY_DIR}/toolPrefix)
+add_test(NAME vexaManAndCompletion
+  COMMAND sh -c "p=$0 cmake=$1 build=$2 python=$3 script=$4; shift 4; rm -rf \"$p\" &&
+                 \"$cmake\" --install \"$build\" --prefix \"$p\" >/dev/null &&
+                 exec \"$python\" \"$script\" --vexa \"$p/bin/vexa.exe\" --installed \"$p\" \"$@\""
+          ${tool_prefix} ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR} ${Python3_EXECUTABLE} ${tool_tests}/checkManAndCompletion.py
+          ${vexa_emulator})
+set_tests_properties(vexaManAndCompletion PROPERTIES TIMEOUT 600)
