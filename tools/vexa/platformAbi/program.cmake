@@ -8,17 +8,28 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${platform}/bin)
 # headers, as the DLLs beside have none (/Brepro): the platform-ABI build's
 # clean does not reach this build, so a stamp would go stale in it.
 add_link_options(-s -Wl,--no-insert-timestamp)
+# GNU ld picks a DLL's base from a hash of its output path, which is a full
+# path here (another build's bin/): one base for every build instead, so
+# that the same sources give the same bytes wherever they are built.
+string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,--disable-auto-image-base")
 
 # What the tool links: the string pack's plain exports (the GNU import
 # library of zynvexau.dll) and the bridge (lld-link's import library, which
-# GNU ld reads); the headers where they stand.
+# GNU ld reads); the headers where they stand. The import libraries are
+# copied into this build, read again when they change: GNU ld orders the
+# import tables by the paths of its inputs, which are then the same
+# wherever the tree is built.
+set(imports ${PROJECT_BINARY_DIR}/imports)
+foreach(library libzynvexau.dll.a vexaBridge.lib)
+  configure_file(${platform}/lib/${library} ${imports}/${library} COPYONLY)
+endforeach()
 add_library(zynvexau SHARED IMPORTED)
 set_target_properties(zynvexau PROPERTIES
-  IMPORTED_LOCATION ${platform}/bin/zynvexau.dll IMPORTED_IMPLIB ${platform}/lib/libzynvexau.dll.a
+  IMPORTED_LOCATION ${platform}/bin/zynvexau.dll IMPORTED_IMPLIB ${imports}/libzynvexau.dll.a
   INTERFACE_INCLUDE_DIRECTORIES "${PROJECT_SOURCE_DIR}/source;${PROJECT_SOURCE_DIR}/tables;${PROJECT_SOURCE_DIR}/tableClasses;${PROJECT_SOURCE_DIR}/host")
 add_library(vexa_bridge SHARED IMPORTED)
 set_target_properties(vexa_bridge PROPERTIES
-  IMPORTED_LOCATION ${platform}/bin/vexaBridge.dll IMPORTED_IMPLIB ${platform}/lib/vexaBridge.lib
+  IMPORTED_LOCATION ${platform}/bin/vexaBridge.dll IMPORTED_IMPLIB ${imports}/vexaBridge.lib
   INTERFACE_INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/tools/vexa)
 add_subdirectory(listing)
 add_subdirectory(tools)
