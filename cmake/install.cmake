@@ -52,6 +52,14 @@ else()
   zynvexau_debug_files(${CMAKE_INSTALL_LIBDIR} runtime zynvexau)
 endif()
 
+if(TARGET vexa_bridge)
+  # vexaBridge.dll, the commands' way to the string pack's classes.
+  get_target_property(imported vexa_bridge IMPORTED)
+  if(NOT imported)
+    install(TARGETS vexa_bridge RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
+    zynvexau_debug_files(${CMAKE_INSTALL_BINDIR} runtime vexa_bridge)
+  endif()
+endif()
 if(TARGET vexa_commands_library)
   # vexaCommands.dll, which vexa.exe loads from its own folder.
   install(TARGETS vexa_commands_library RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)

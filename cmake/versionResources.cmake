@@ -34,6 +34,10 @@ function(zynvexau_version_resource target description packed)
   if(NOT TARGET ${target})
     return()
   endif()
+  get_target_property(imported ${target} IMPORTED)
+  if(imported)
+    return()
+  endif()
   zynvexau_version_text(${packed} ZYNVEXAU_RC_TEXT ZYNVEXAU_RC_NUMBERS)
   set(ZYNVEXAU_RC_PRODUCT_TEXT ${ZYNVEXAU_VERSION_TEXT})
   set(ZYNVEXAU_RC_PRODUCT_NUMBERS ${ZYNVEXAU_VERSION_NUMBERS})
@@ -81,6 +85,7 @@ endif()
 
 zynvexau_version_resource(zynvexau "English string pack of the driver class library" ${ZYNVEXAU_VERSION_PACKED})
 zynvexau_version_resource(vexa "Looks up the texts of the English string pack" ${ZYNVEXAU_VERSION_PACKED})
+zynvexau_version_resource(vexa_bridge "The string pack's classes for the commands of vexa.exe" ${ZYNVEXAU_VERSION_PACKED})
 zynvexau_version_resource(vexa_commands_library "The commands of vexa.exe, which loads them" ${ZYNVEXAU_VERSION_PACKED})
 foreach(host
     "ZYNPLIXU;host/ZYNPLIXU/plixVersion.cpp;Platform library"

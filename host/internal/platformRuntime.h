@@ -71,7 +71,13 @@ inline int formatList(char* buffer, size_t size, const char* format, va_list arg
 #endif
 }
 
-inline int format(char* buffer, size_t size, const char* format, ...) {
+// Never in line: clang 14 for the msvc target, putting it in line, passed
+// formatList a va_list without the arguments (a version printed as
+// addresses).
+#if defined(_MSC_VER)
+__declspec(noinline)
+#endif
+    inline int format(char* buffer, size_t size, const char* format, ...) {
     va_list args;
     va_start(args, format);
     const int length = formatList(buffer, size, format, args);

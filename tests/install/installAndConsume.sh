@@ -66,7 +66,7 @@ if [ -n "$emulator" ]; then
   for library in zynvexau ZYNPLIXU zynvornu zynkeshu zynquelmu; do
     expected_files+=("bin/$library.dll" "$rel_lib/lib$library.dll.a")
   done
-  [ -n "$with_tool" ] && expected_files+=(bin/vexa.exe bin/vexaCommands.dll)
+  [ -n "$with_tool" ] && expected_files+=(bin/vexa.exe bin/vexaBridge.dll bin/vexaCommands.dll)
   expected_files+=("$rel_lib/zynvexau.lib" "$rel_lib/zynvexau.def")
 else
   for library in zynvexau ZYNPLIXU zynvornu zynkeshu zynquelmu; do

@@ -8,9 +8,9 @@ set(checked 0)
 foreach(folder ${FOLDERS})
   file(GLOB dlls ${folder}/*.dll)
   foreach(dll ${dlls})
-    # vexa.exe's commands: loaded once by vexa.exe and kept until it ends,
-    # never loaded again in one process.
-    if(dll MATCHES "/vexaCommands\\.dll$")
+    # vexa.exe's commands and their bridge: loaded once by vexa.exe and
+    # kept until it ends, never loaded again in one process.
+    if(dll MATCHES "/vexa(Commands|Bridge)\\.dll$")
       continue()
     endif()
     execute_process(COMMAND ${OBJDUMP} -p ${dll} OUTPUT_VARIABLE imports RESULT_VARIABLE rc)

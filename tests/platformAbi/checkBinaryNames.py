@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The export and import tables of the five DLLs built in the platform's C++
+"""The export and import tables of the DLLs built in the platform's C++
 ABI hold exactly the decorated names binaryNames.txt lists: every export of
 each DLL, and every import of each DLL from each other DLL (the hosts, the
 C runtime and the system), nothing more and nothing less, so that a new

@@ -53,7 +53,7 @@ COMMANDS = [
 ]
 
 # The DLLs vexa.exe loads from its own folder.
-WINDOWS_LIBRARIES = ["ZYNPLIXU.dll", "zynvornu.dll", "zynkeshu.dll", "zynquelmu.dll", "zynvexau.dll"]
+WINDOWS_LIBRARIES = ["ZYNPLIXU.dll", "zynvornu.dll", "zynkeshu.dll", "zynquelmu.dll", "zynvexau.dll", "vexaBridge.dll"]
 
 
 def run(prefix, words, environment):

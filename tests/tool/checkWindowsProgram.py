@@ -24,7 +24,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import scriptChecks  # noqa: E402
 
 LIBRARIES = ["ZYNPLIXU.dll", "zynvornu.dll", "zynkeshu.dll", "zynquelmu.dll", "zynvexau.dll"]
-FILES = LIBRARIES + ["vexaCommands.dll", "vexa.exe"]
+FILES = LIBRARIES + ["vexaBridge.dll", "vexaCommands.dll", "vexa.exe"]
 
 
 def environment():
@@ -87,7 +87,7 @@ def main():
         expect("a name with blanks and parentheses", (status, out), (0, "6252\n"))
 
         causes = set()
-        for missing in LIBRARIES + ["vexaCommands.dll"]:
+        for missing in LIBRARIES + ["vexaBridge.dll", "vexaCommands.dll"]:
             folder = os.path.join(work, "without-" + missing)
             copy_tree(options.bin, folder, leave_out=[missing])
             causes.add(expect_load_failure("without " + missing, folder, "vexa: cannot load %s: " % missing))
@@ -103,8 +103,11 @@ def main():
 
         folder = os.path.join(work, "refused")
         shutil.copytree(options.refused_folder, folder)
-        shutil.copy(os.path.join(options.bin, "vexa.exe"), folder)
-        shutil.copy(os.path.join(options.bin, "vexaCommands.dll"), folder)
+        # What the folder lacks (it may hold the refused framework alone)
+        # comes from the build as it is.
+        for name in FILES:
+            if not os.path.exists(os.path.join(folder, name)):
+                shutil.copy(os.path.join(options.bin, name), folder)
         expect("beside a refused framework", run(options.emulator, folder, ["enum", "4244", "10348"]),
                (3, "", "vexa: zynvexau.dll refused to load: "
                        "[zynvexau] version check with zynquelm failed with status = -50252\n"))

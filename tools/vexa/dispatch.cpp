@@ -1,10 +1,7 @@
 #include "dispatch.h"
 
-#include <zynvexau/stringPackClass.h>
-
 #include <ZYNPLIXU/memory.h>
 #include <zynkeshu/tObject.h>
-#include <zynquelmu/tStringResourceBase.h>
 
 #include <string>
 
@@ -12,35 +9,22 @@ namespace nVexaTool {
 
 namespace {
 
-using nZYNQUELM100::tStringResourceBase;
-
-// A string pack from the object broker, for as long as a command runs.
+// A string pack from the object broker (through the bridge), for as long
+// as a command runs.
 class tStringPack {
 public:
-    tStringPack() {
-        long status = 0;
-        _object = nZYNKESH100::createObject(nZYNVEXA100::getStringPackClassName(), status);
-        _createStatus = status;
-        if (_object != nullptr)
-            _resource = static_cast<const tStringResourceBase*>(
-                _object->___CPPKRLDynamicCast(&tStringResourceBase::___classID));
-    }
-    ~tStringPack() {
-        if (_object == nullptr) return;
-        long status = 0;
-        nZYNKESH100::destroyObject(_object, status);
-    }
+    tStringPack() : _pack(vexaPackCreate(&_createStatus)) {}
+    ~tStringPack() { vexaPackDestroy(_pack); }
     tStringPack(const tStringPack&) = delete;
     tStringPack& operator=(const tStringPack&) = delete;
 
     // Null when the broker could not make one.
-    const tStringResourceBase* resource() const { return _resource; }
+    const vexaPack* resource() const { return _pack; }
     long createStatus() const { return _createStatus; }
 
 private:
-    nZYNKESH100::tObject* _object = nullptr;
-    const tStringResourceBase* _resource = nullptr;
     long _createStatus = 0;
+    vexaPack* _pack;
 };
 
 using tHandler = int (*)(tContext&);
@@ -68,8 +52,8 @@ int dispatch(const tCommand& command, std::FILE* out, std::FILE* err) {
                               ? ": the library refused to load, or its load ran out of memory"
                           : status == kPlixStatusOutOfMemory ? ": out of memory"
                                                              : "";
-        write(err, std::string("vexa: the object broker gave no string pack of class ") +
-                       nZYNVEXA100::getStringPackClassName() + " (status " + std::to_string(status) + ")" + why + "\n");
+        write(err, std::string("vexa: the object broker gave no string pack of class ") + vexaStringPackClassName() +
+                       " (status " + std::to_string(status) + ")" + why + "\n");
         return kExitLibraryFailure;
     }
     context.pack = pack.resource();

@@ -8,9 +8,7 @@
 
 #include <cstdio>
 
-namespace nZYNQUELM100 {
-class tStringResourceBase;
-}
+#include "bridge/packBridge.h"
 
 namespace nVexaTool {
 
@@ -20,7 +18,7 @@ struct tContext {
     std::FILE* out;
     std::FILE* err;
     // The string pack, for a row that needs it; null otherwise.
-    const nZYNQUELM100::tStringResourceBase* pack;
+    const vexaPack* pack;
 };
 
 // The handlers, one a row of commands.def, each in the file of what it needs.

@@ -1,6 +1,6 @@
 // The vexa commands that need only the library's plain exports (and the
-// hosts' version functions): no string pack is made for them, so they answer
-// even when the library refused to register its class.
+// hosts' version functions, through the bridge): no string pack is made for
+// them, so they answer even when the library refused to register its class.
 #include "dispatch.h"
 #include "helpTexts.h"
 #include "nearestNames.h"
@@ -10,13 +10,6 @@
 
 #include <zynvexau/enumLookup.h>
 #include <zynvexau/textLookup.h>
-#include <zynvexau/zynvexauVersion.h>
-
-#include <ZYNPLIXU/plixVersion.h>
-#include <ZYNPLIXU/tSSVersion.h>
-#include <zynkeshu/zynkeshuVersion.h>
-#include <zynquelmu/zynquelmuVersion.h>
-#include <zynvornu/zynvornuVersion.h>
 
 #include <set>
 #include <string>
@@ -295,15 +288,11 @@ int runStatus(tContext& context) {
 int runVersion(tContext& context) {
     struct tEntry {
         const char* name;
-        tSSVersion version;
+        int which;
     };
-    long ignored = 0;
     const tEntry entries[] = {
-        {"zynvexau", nZYNVEXA100::getCurrentVersion(ignored)},
-        {"zynvornu", nZYNVORN100::getCurrentVersion(ignored)},
-        {"zynquelmu", nZYNQUELM100::getCurrentVersion(ignored)},
-        {"zynkeshu", nZYNKESH100::getCurrentVersion(ignored)},
-        {"ZYNPLIXU", plixGetCurrentVersion()},
+        {"zynvexau", kVexaVersionPack},  {"zynvornu", kVexaVersionVornu}, {"zynquelmu", kVexaVersionQuelmu},
+        {"zynkeshu", kVexaVersionKeshu}, {"ZYNPLIXU", kVexaVersionPlixu},
     };
     if (context.command.json) {
         // {"zynvexau": "1.0.0f0", ...}: one member a library, in that order.
@@ -311,8 +300,8 @@ int runVersion(tContext& context) {
         tJson document(json, 1);
         document.beginObject();
         for (const tEntry& entry : entries) {
-            char text[tSSVersion::kTextSize];
-            entry.version.toStringInterface(text);
+            char text[kVexaVersionTextSize];
+            vexaVersionText(entry.which, text);
             document.key(entry.name).value(text);
         }
         document.endObject().end();
@@ -321,8 +310,8 @@ int runVersion(tContext& context) {
     }
     std::string lines;
     for (const tEntry& entry : entries) {
-        char text[tSSVersion::kTextSize];
-        entry.version.toStringInterface(text);
+        char text[kVexaVersionTextSize];
+        vexaVersionText(entry.which, text);
         // --version names the tool first, as tools do.
         if (context.command.toolVersion && &entry == entries)
             lines += std::string("vexa (zynvexau) ") + text + "\n";

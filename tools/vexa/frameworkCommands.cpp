@@ -1,16 +1,16 @@
 // The vexa commands that need the string pack from the object broker: they
-// read the tables through the string resource framework, as a program does.
+// read the tables through the string resource framework, as a program does
+// (through the bridge's C functions, bridge/packBridge.h).
 #include "dispatch.h"
+
+#include "bridge/packText.h"
 
 #include "listing/listingWalk.h"
 
 #include <zynvexau/enumLookup.h>
-#include <zynvexau/zynvexauVersion.h>
 
 #include <ZYNPLIXU/memory.h>
-#include <ZYNPLIXU/tSSVersion.h>
 #include <zynquelmu/tStringResourceBase.h>
-#include <zynvornu/tStatus2.h>
 
 #include <string>
 
@@ -18,29 +18,14 @@ namespace nVexaTool {
 
 namespace {
 
-using nZYNQUELM100::iStringTable;
 using nZYNQUELM100::kErrorPropertyLabelTableID;
 using nZYNQUELM100::kPropertyNameTableID;
 using nZYNQUELM100::kReportFragmentTableID;
-using nZYNQUELM100::tStringResourceBase;
-using nZYNQUELM100::tStringTableEntry;
-using nZYNQUELM100::tWideString;
-using nZYNVORN100::tStatus2;
 
 // Keys of the error property labels a report uses.
 enum : long { kLabelRequestedValue = 36, kLabelProperty = 43 };
 // Keys of the report fragments a report uses.
 enum : long { kFragmentLineFeed = nZYNQUELM100::kReportFragmentLineFeed, kFragmentTaskName = 8 };
-
-std::string narrow(const tWideString& text) {
-    std::string result(text.length(), '\0');
-    if (!result.empty()) {
-        std::string buffer(text.length() + 1, '\0');
-        text.toAscii(&buffer[0], buffer.size());
-        result.assign(buffer.data(), text.length());
-    }
-    return result;
-}
 
 int fail(tContext& context, int exitStatus, const std::string& message) {
     write(context.err, message + "\n");
@@ -59,9 +44,9 @@ int missWhole(tContext& context, const char* emptyJson, const std::string& messa
     return kExitNoMatch;
 }
 
-bool statusFailed(tContext& context, const std::string& prefix, const tStatus2& status) {
-    if (status.isNotFatal()) return false;
-    const long code = status.getCode();
+// A status code of the framework: negative is fatal.
+bool statusFailed(tContext& context, const std::string& prefix, long code) {
+    if (code >= 0) return false;
     const bool memory = code == nZYNQUELM100::kQuelmStatusOutOfMemory || code == kPlixStatusOutOfMemory;
     fail(context, kExitLibraryFailure,
          prefix + "the string resource framework failed with status " + std::to_string(code) +
@@ -71,8 +56,8 @@ bool statusFailed(tContext& context, const std::string& prefix, const tStatus2& 
 
 // A text that carries the allocation-failure mark is not whole: the command
 // fails rather than print it.
-bool outOfMemory(tContext& context, const std::string& prefix, const tWideString& built) {
-    if (!built.hasAllocationFailed()) return false;
+bool outOfMemory(tContext& context, const std::string& prefix, const tPackText& built) {
+    if (!built.failed()) return false;
     fail(context, kExitLibraryFailure, prefix + "out of memory");
     return true;
 }
@@ -90,13 +75,13 @@ std::string enumMiss(const std::string& prefix, int32_t attribute, int32_t value
 // kExitNoMatch with nothing written, or kExitLibraryFailure after the
 // message.
 int enumName(tContext& context, const std::string& prefix, int32_t attribute, int32_t value, std::string& name) {
-    tWideString text;
-    tStatus2 status;
-    const unsigned long found = context.pack->getString(attribute, value, nZYNQUELM100::kEnumValueName, status, text);
+    tPackText text;
+    long status = 0;
+    const unsigned long found = vexaPackGetEnumName(context.pack, attribute, value, &status, text.get());
     if (statusFailed(context, prefix, status) || outOfMemory(context, prefix, text)) return kExitLibraryFailure;
     const char* exported = GetVexaEnumValueName(attribute, value);
     if (found != 0) {
-        name = narrow(text);
+        name = text.narrow();
         return kExitAnswered;
     }
     if (exported != nullptr && exported[0] == '\0') {
@@ -115,11 +100,11 @@ int enumName(tContext& context, const std::string& prefix, int32_t attribute, in
 // The text of `key` in table `tableID` through the framework; `missing` is
 // set when the table has no such row. Returns the exit status.
 int lookUp(tContext& context, const std::string& prefix, long tableID, long key, std::string& text, bool& missing) {
-    tWideString found;
-    tStatus2 status;
-    missing = context.pack->getString(tableID, key, status, found) == 0;
+    tPackText found;
+    long status = 0;
+    missing = vexaPackGetString(context.pack, tableID, key, &status, found.get()) == 0;
     if (statusFailed(context, prefix, status)) return kExitLibraryFailure;
-    text = narrow(found);
+    text = found.narrow();
     return kExitAnswered;
 }
 
@@ -268,43 +253,44 @@ int runDescribe(tContext& context) {
 
 int runReport(tContext& context) {
     const tCommand& command = context.command;
-    const tStringResourceBase& pack = *context.pack;
+    const vexaPack* pack = context.pack;
     const std::string prefix = "vexa report: ";
-    tWideString text;
-    tStatus2 status;
+    tPackText text;
+    long status = 0;
     if (command.hasHeader) {
-        const tWideString header(command.header.c_str());
+        const tPackText header(command.header.c_str());
         if (outOfMemory(context, prefix, header)) return kExitLibraryFailure;
-        pack.addHeader(header, status, text);
+        vexaPackAddHeader(pack, header.get(), &status, text.get());
     }
     for (const tReportItem& item : command.items) {
         if (statusFailed(context, prefix, status) || outOfMemory(context, prefix, text)) return kExitLibraryFailure;
         switch (item.kind) {
         case tReportItem::tKind::kProperty: {
-            tWideString property;
-            const unsigned long found = pack.getString(kPropertyNameTableID, item.key, status, property);
+            tPackText property;
+            const unsigned long found =
+                vexaPackGetString(pack, kPropertyNameTableID, item.key, &status, property.get());
             if (statusFailed(context, prefix, status) || outOfMemory(context, prefix, property))
                 return kExitLibraryFailure;
             if (found == 0)
                 return missWhole(context, kNoReport,
                                  prefix + "no property name for attribute " + std::to_string(item.key));
-            pack.addLabelledLine(kLabelProperty, property, status, text);
+            vexaPackAddLabelledLine(pack, kLabelProperty, property.get(), &status, text.get());
             if (item.hasValue) {
                 std::string name;
                 const int result = enumName(context, prefix, item.key, item.value, name);
                 if (result == kExitNoMatch)
                     return missWhole(context, kNoReport, enumMiss(prefix, item.key, item.value));
                 if (result != kExitAnswered) return result;
-                const tWideString value(name.c_str());
+                const tPackText value(name.c_str());
                 if (outOfMemory(context, prefix, value)) return kExitLibraryFailure;
-                pack.addLabelledLine(kLabelRequestedValue, value, status, text);
+                vexaPackAddLabelledLine(pack, kLabelRequestedValue, value.get(), &status, text.get());
             }
             break;
         }
         case tReportItem::tKind::kLabel: {
-            const tWideString value(item.text.c_str());
+            const tPackText value(item.text.c_str());
             if (outOfMemory(context, prefix, value)) return kExitLibraryFailure;
-            const unsigned long added = pack.addLabelledLine(item.key, value, status, text);
+            const unsigned long added = vexaPackAddLabelledLine(pack, item.key, value.get(), &status, text.get());
             if (statusFailed(context, prefix, status)) return kExitLibraryFailure;
             if (added == 0)
                 return missWhole(context, kNoReport,
@@ -312,11 +298,13 @@ int runReport(tContext& context) {
             break;
         }
         case tReportItem::tKind::kTask: {
-            tWideString line;
-            if (pack.getString(kReportFragmentTableID, kFragmentTaskName, status, line) == 0 && status.isNotFatal())
+            tPackText line;
+            if (vexaPackGetString(pack, kReportFragmentTableID, kFragmentTaskName, &status, line.get()) == 0 &&
+                status >= 0)
                 return fail(context, kExitLibraryFailure, prefix + "the string pack has no 'Task Name' fragment");
             line.appendAscii(item.text.c_str());
-            if (pack.getString(kReportFragmentTableID, kFragmentLineFeed, status, line) == 0 && status.isNotFatal())
+            if (vexaPackGetString(pack, kReportFragmentTableID, kFragmentLineFeed, &status, line.get()) == 0 &&
+                status >= 0)
                 return fail(context, kExitLibraryFailure, prefix + "the string pack has no line feed fragment");
             if (statusFailed(context, prefix, status) || outOfMemory(context, prefix, line)) return kExitLibraryFailure;
             text.append(line);
@@ -324,14 +312,14 @@ int runReport(tContext& context) {
         }
         }
     }
-    pack.addStatusCode(command.status, status, text);
+    vexaPackAddStatusCode(pack, command.status, &status, text.get());
     if (statusFailed(context, prefix, status) || outOfMemory(context, prefix, text)) return kExitLibraryFailure;
     if (!command.json) {
-        write(context.out, narrow(text));
+        write(context.out, text.narrow());
         return kExitAnswered;
     }
     std::string json;
-    tJson(json, 1).beginObject().key("report").value(narrow(text).c_str()).endObject().end();
+    tJson(json, 1).beginObject().key("report").value(text.narrow().c_str()).endObject().end();
     write(context.out, json);
     return kExitAnswered;
 }
@@ -339,24 +327,25 @@ int runReport(tContext& context) {
 int runDump(tContext& context) {
     std::string out;
     tJson json(out, 3);
-    long ignored = 0;
-    char version[tSSVersion::kTextSize];
-    nZYNVEXA100::getCurrentVersion(ignored).toStringInterface(version);
+    char version[kVexaVersionTextSize];
+    vexaVersionText(kVexaVersionPack, version);
     json.beginObject().key("component").value("zynvexau").key("version").value(version);
     json.key("tables").beginObject();
     const long tableIDs[] = {kPropertyNameTableID, kErrorPropertyLabelTableID, kReportFragmentTableID};
     for (const long tableID : tableIDs) {
-        const iStringTable* table = context.pack->getRegisteredTable(tableID);
-        if (table == nullptr)
+        uint32_t count = 0;
+        if (vexaPackTableCount(context.pack, tableID, &count) == 0)
             return fail(context, kExitLibraryFailure,
                         "vexa dump: the string pack has no table " + std::to_string(tableID) + " registered");
-        uint32_t count = 0;
-        const tStringTableEntry* rows = table->getTable(&count);
-        if (rows == nullptr && count != 0)
-            return fail(context, kExitLibraryFailure, "vexa dump: table " + std::to_string(tableID) + " gave no rows");
         json.key(std::to_string(tableID).c_str()).beginArray();
-        for (uint32_t i = 0; i < count; ++i)
-            json.beginArray().value(static_cast<int32_t>(rows[i].key)).value(rows[i].text).endArray();
+        for (uint32_t i = 0; i < count; ++i) {
+            int32_t key = 0;
+            const char* rowText = nullptr;
+            if (vexaPackTableRow(context.pack, tableID, i, &key, &rowText) == 0)
+                return fail(context, kExitLibraryFailure,
+                            "vexa dump: table " + std::to_string(tableID) + " gave no rows");
+            json.beginArray().value(key).value(rowText).endArray();
+        }
         json.endArray();
     }
     json.endObject().key("enums").beginArray();

@@ -7,9 +7,6 @@
 
 #include <zynvexau/enumLookup.h>
 #include <zynvexau/textLookup.h>
-#include <zynvexau/zynvexauVersion.h>
-
-#include <ZYNPLIXU/tSSVersion.h>
 
 #include <cerrno>
 #include <cstring>
@@ -274,9 +271,8 @@ std::string referencePage(std::string& error) {
             unnamed.push_back(&attribute);
     }
 
-    long ignored = 0;
-    char version[tSSVersion::kTextSize];
-    nZYNVEXA100::getCurrentVersion(ignored).toStringInterface(version);
+    char version[kVexaVersionTextSize];
+    vexaVersionText(kVexaVersionPack, version);
     const std::string title = std::string("zynvexau ") + version + " reference";
 
     std::string html =

@@ -31,8 +31,8 @@ namespace {
 
 // In load order: each DLL's own imports among them come before it; the
 // commands last.
-const wchar_t* const kLoadOrder[] = {L"ZYNPLIXU.dll",  L"zynvornu.dll", L"zynkeshu.dll",
-                                     L"zynquelmu.dll", L"zynvexau.dll", L"vexaCommands.dll"};
+const wchar_t* const kLoadOrder[] = {L"ZYNPLIXU.dll", L"zynvornu.dll",   L"zynkeshu.dll",    L"zynquelmu.dll",
+                                     L"zynvexau.dll", L"vexaBridge.dll", L"vexaCommands.dll"};
 const char kEntryPoint[] = "vexaRunCommand";
 typedef int(tRunCommand)(const tCommand*, std::FILE*, std::FILE*);
 

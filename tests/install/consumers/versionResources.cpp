@@ -139,6 +139,7 @@ int main(int argc, char** argv) {
     const tComponent components[] = {
         {"zynvexau.dll", "zynvexau", nZYNVEXA100::getCurrentVersion(status)},
         {"vexa.exe", "vexa", nZYNVEXA100::getCurrentVersion(status)},
+        {"vexaBridge.dll", "vexaBridge", nZYNVEXA100::getCurrentVersion(status)},
         {"vexaCommands.dll", "vexaCommands", nZYNVEXA100::getCurrentVersion(status)},
         {"ZYNPLIXU.dll", "ZYNPLIXU", plixGetCurrentVersion()},
         {"zynvornu.dll", "zynvornu", nZYNVORN100::getCurrentVersion(status)},
