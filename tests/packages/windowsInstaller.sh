@@ -2,11 +2,13 @@
 # The Windows installer under wine, in a wine prefix of its own: an
 # installer built with a lower version is installed, then the current one
 # upgrades it in place; the installed vexa.exe answers, the README's C
-# example and its CMake project build with mingw-w64 against the installed
-# tree and run, and so does an MSVC-style caller linked with zynvexau.lib; the older installer then refuses to downgrade. Uninstalled,
+# example builds with mingw-w64 against the installed tree and runs, and so
+# do the C++ consumer in the platform's ABI through the installed CMake
+# package and an MSVC-style caller linked with zynvexau.lib; the older
+# installer then refuses to downgrade. Uninstalled,
 # no file and no registry key of ours is left. Then each feature alone: the
 # development files (ADDLOCAL=Development) bring the runtime, and the
-# README's examples build against them and run; a runtime-only install
+# README's C example and the C++ consumer build against them and run; a runtime-only install
 # (ADDLOCAL=Runtime) brings the DLLs and programs without the development
 # files; each uninstalls as cleanly.
 set -uo pipefail
@@ -93,17 +95,39 @@ answer=$(wine "C:\\Program Files\\zynvexau\\bin\\vexa.exe" describe 4244 10348 2
 check '[ "$answer" = "$(printf "attribute\t4244\nproperty\tCZynVordaAIChannel.VoltageUnits\ntype\tVordaAIVoltageUnits\nvalue\t10348\tAIVoltageUnitsVolts")" ]' \
   "the installed vexa.exe describe 4244 10348 gave: $answer"
 
-# The README's examples against the installed tree, built with mingw-w64;
-# they find the DLLs on WINEPATH, their C++ runtime linked in.
+# The README's C example against the installed tree, built with mingw-w64
+# against the GNU import library; it finds the DLLs on WINEPATH. The C++
+# classes are in the platform's C++ ABI, whose C++ standard library and C
+# runtime headers this machine lacks: their example is built as the
+# platform consumer (tests/platformAbi/consumer, the README's calls with an
+# output of its own) by clang for the msvc target through the installed
+# CMake package.
 readme_exe=.exe
 readme_c() { i686-w64-mingw32-gcc-posix -o "$2" "$1" -I"$installed/include" -L"$installed/lib" -lzynvexau; }
-readme_cmake() {
-  cmake -S "$1" -B "$2" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/mingw-i686.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXE_LINKER_FLAGS=-static -Dzynvexau_DIR="$installed/lib/cmake/zynvexau"
-}
 run() { WINEPATH="$installed/bin" wine "$@" 2>&1 | tr -d '\r'; }
 readme_run() { WINEPATH="$installed/bin" wine "$1" | tr -d '\r'; }
+mkdir -p "$work/runtime"
+printf 'LIBRARY msvcrt.dll\nEXPORTS\n    __RTDynamicCast\n    strlen\n' >"$work/runtime/msvcrt.def"
+printf 'LIBRARY kernel32.dll\nEXPORTS\n    GetStdHandle@4\n    WriteFile@20\n    ExitProcess@4\n' >"$work/runtime/kernel32.def"
+llvm-dlltool -m i386 -d "$work/runtime/msvcrt.def" -l "$work/runtime/msvcrt.lib" &&
+  llvm-dlltool -m i386 -k -d "$work/runtime/kernel32.def" -l "$work/runtime/kernel32.lib" || fail "llvm-dlltool"
+# platform_consumer WORK WHERE: the C++ consumer built into WORK against the
+# installed tree and run beside its DLLs.
+platform_consumer() {
+  local build=$1 where=$2 answer
+  if cmake -S "$source_dir/tests/platformAbi/consumer" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+       --toolchain "$source_dir/cmake/clang-msvc-i686.cmake" -Dzynvexau_DIR="$installed/lib/cmake/zynvexau" \
+       "-DRUNTIME=$work/runtime/msvcrt.lib;$work/runtime/kernel32.lib" >"$build.log" 2>&1 &&
+     cmake --build "$build" >>"$build.log" 2>&1; then
+    answer=$(run "$build/platformConsumer.exe")
+    check '[ "$answer" = "CZynVordaAIChannel.VoltageUnits = AIVoltageUnitsVolts" ]' \
+      "$where: the C++ consumer in the platform's ABI: $(head -c 400 <<<"$answer")"
+  else
+    fail "$where: the C++ consumer does not build: $(tail -c 800 "$build.log")"
+  fi
+}
 readme_examples "$work/examples" "the full install"
+platform_consumer "$work/consumer" "the full install"
 
 # An MSVC-style C caller (clang for the msvc target, lld-link) against the
 # installed MSVC import library, as tests/install builds it.
@@ -141,6 +165,7 @@ clean "msiexec /x after the upgrade"
 # and the README's examples build and run against what they install.
 check 'msiexec /i "$current" ADDLOCAL=Development /qn' "msiexec /i ADDLOCAL=Development"
 readme_examples "$work/development" "ADDLOCAL=Development"
+platform_consumer "$work/development-consumer" "ADDLOCAL=Development"
 check 'msiexec /x "$current" /qn' "msiexec /x of the development install"
 clean "msiexec /x of the development install"
 
