@@ -112,18 +112,8 @@ def undecorated(undname, names):
 
 
 def readobj_imports(readobj, undname, library):
-    listing = subprocess.run([readobj, "--coff-imports", library], capture_output=True, text=True, check=True).stdout
-    by_dll = {}
-    dll = None
-    for line in listing.splitlines():
-        named = re.match(r"\s*Name: (\S+)$", line)
-        if named:
-            dll = named.group(1).lower()
-            continue
-        symbol = re.match(r"\s*Symbol: (\S+) \(\d+\)$", line)
-        if dll and symbol:
-            by_dll.setdefault(dll, []).append(symbol.group(1))
-    return {host: set(undecorated(undname, by_dll.get(host.lower() + ".dll", []))) for host in HOSTS}
+    by_dll = scriptChecks.coff_imports(readobj, library)
+    return {host: set(undecorated(undname, sorted(by_dll.get(host.lower() + ".dll", set())))) for host in HOSTS}
 
 
 def main():

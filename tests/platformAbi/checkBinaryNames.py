@@ -47,21 +47,6 @@ def exports(readobj, dll):
     return {name for name in re.findall(r"^\s*Name: (\S+)$", listing, re.M)}
 
 
-def imports(readobj, dll):
-    listing = subprocess.run([readobj, "--coff-imports", dll], capture_output=True, text=True, check=True).stdout
-    by_dll = {}
-    current = None
-    for line in listing.splitlines():
-        named = re.match(r"\s*Name: (\S+)$", line)
-        if named:
-            current = by_dll.setdefault(named.group(1).lower(), set())
-            continue
-        symbol = re.match(r"\s*Symbol: (\S+) \(\d+\)$", line)
-        if symbol and current is not None:
-            current.add(symbol.group(1))
-    return by_dll
-
-
 def main():
     arguments = scriptChecks.options("--list", "--build", "--readobj", "--undname")
     listed = read_list(arguments.list)
@@ -91,7 +76,7 @@ def check(arguments, listed, bin_dir):
         startup = sorted(set(re.findall(r"^\s*Name: (\.CRT|\.tls)\b", sections, re.M)))
         checks.check(not startup, f"{dll}: sections of a C runtime's start-up: {', '.join(startup)}")
         found[(dll, "exports")] = exports(arguments.readobj, path)
-        for imported, names in imports(arguments.readobj, path).items():
+        for imported, names in scriptChecks.coff_imports(arguments.readobj, path).items():
             found[(dll, imported)] = names
 
     for table in sorted(set(listed) | set(found)):

@@ -7,6 +7,7 @@ A script beside this folder finds it with
 (tests/tool/vexaTool.py does so for the tool's runners)."""
 
 import argparse
+import re
 import subprocess
 
 
@@ -84,3 +85,20 @@ def markdown_blocks(path):
             elif inside:
                 blocks[-1].append(line)
     return blocks
+
+
+def coff_imports(readobj, dll):
+    """The import table of a Windows DLL or program, read by llvm-readobj:
+    {imported DLL, lower case: set of the names taken from it}."""
+    listing = subprocess.run([readobj, "--coff-imports", dll], capture_output=True, text=True, check=True).stdout
+    by_dll = {}
+    current = None
+    for line in listing.splitlines():
+        named = re.match(r"\s*Name: (\S+)$", line)
+        if named:
+            current = by_dll.setdefault(named.group(1).lower(), set())
+            continue
+        symbol = re.match(r"\s*Symbol: (\S+) \(\d+\)$", line)
+        if symbol and current is not None:
+            current.add(symbol.group(1))
+    return by_dll
