@@ -86,7 +86,8 @@ def main():
     miss_time, hit_time, (missed, hit) = timed_pair(vexa, (["value", "-"], misses), (["value", "-"], hits),
                                                      options.runs)
     assert hit.returncode == 0, "every hit answered"
-    assert missed.returncode == 1 and missed.stdout == b"", "every miss missed"
+    # A miss keeps its key's place with an empty line.
+    assert missed.returncode == 1 and missed.stdout == b"\n" * count(20000), "every miss missed"
     rows.append(("%d value names that miss / that match" % count(20000), miss_time, hit_time))
 
     keys = lines(cycled(attributes, count(1000000)))
