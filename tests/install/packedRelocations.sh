@@ -7,23 +7,19 @@
 # against the installed tree with the distribution's default flags and run
 # by the loader their own headers name.
 #
-#   packedRelocations.sh --build=DIR --source=DIR --libdir=RELATIVE_DIR --c-compiler=CC --cxx-compiler=CXX
+#   packedRelocations.sh --installed=DIR --source=DIR --libdir=RELATIVE_DIR --c-compiler=CC --cxx-compiler=CXX
 #       [--sanitizer-flags=FLAGS]   (those the build was made with, which its users link with too)
 set -uo pipefail
 
 source "$(dirname "$0")/../support/scriptChecks.sh"
 checks_name=packedRelocations
-build= source= libdir=lib c_compiler=cc cxx_compiler=c++ sanitizer_flags=
-take_options build source libdir c-compiler cxx-compiler sanitizer-flags -- "$@"
+installed= source= libdir=lib c_compiler=cc cxx_compiler=c++ sanitizer_flags=
+take_options installed source libdir c-compiler cxx-compiler sanitizer-flags -- "$@"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zynvexau-relr.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-prefix=$work/prefix
-if ! cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1; then
-  cat "$work/install.log"
-  fail "cmake --install"
-  finish
-fi
+# The tree the installTree test installed, shared by the tests that read it.
+prefix=$installed
 library=$prefix/$libdir/libzynvexau.so.1
 
 dynamic=$(readelf -dW "$library")
